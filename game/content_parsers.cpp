@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace content {
@@ -151,6 +152,63 @@ std::optional<QVariantMap> parseAdverts(const QByteArray& bytes, const QString& 
         problems << QStringLiteral("%1: \"testMode\" must be true or false").arg(file);
     adverts.insert(QStringLiteral("testMode"), testMode.toBool(false));
     return adverts;
+}
+
+std::optional<OwnTexts> parseOwnTexts(const QByteArray& bytes, const QString& file,
+                                      QStringList& problems) {
+    auto lines = textLines(bytes, file, problems);
+    if (!lines) return std::nullopt;
+    OwnTexts read;
+    bool ok = true;
+    for (int i = 0; i < lines->size(); ++i) {
+        const QString& line = lines->at(i);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        const QString key = line.left(tab);
+        const QString text = tab < 0 ? QString() : line.mid(tab + 1);
+        if (tab <= 0 || text.trimmed().isEmpty() || text.contains(QLatin1Char('\t'))) {
+            problems << QStringLiteral("%1: needs a key, one tab and a text").arg(at(file, i + 1));
+            ok = false;
+        } else if (read.texts.contains(key)) {
+            problems << QStringLiteral("%1: \"%2\" is given twice").arg(at(file, i + 1), key);
+            ok = false;
+        } else {
+            read.keys << key;
+            read.texts.insert(key, text);
+        }
+    }
+    if (!ok) return std::nullopt;
+    return read;
+}
+
+namespace {
+
+QStringList placeholders(const QString& text) {
+    const QRegularExpression marker(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+QStringList ownTextsProblems(const OwnTexts& texts, const QStringList& keys,
+                             const OwnTexts* english, const QString& file) {
+    QStringList problems;
+    for (const QString& key : keys) {
+        if (!texts.texts.contains(key)) {
+            problems << QStringLiteral("%1: has no text for \"%2\"").arg(file, key);
+        } else if (english && placeholders(texts.texts.value(key).toString()) !=
+                                  placeholders(english->texts.value(key).toString())) {
+            problems << QStringLiteral("%1: \"%2\" must keep the placeholders of the English text")
+                            .arg(file, key);
+        }
+    }
+    for (const QString& key : texts.keys)
+        if (!keys.contains(key))
+            problems << QStringLiteral("%1: \"%2\" is not a text of the game").arg(file, key);
+    return problems;
 }
 
 } // namespace content

@@ -32,4 +32,18 @@ std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString
 std::optional<QVariantMap> parseAdverts(const QByteArray& bytes, const QString& file,
                                         QStringList& problems);
 
+// texts/<code>.tsv: the game's own texts in one language, one "key<TAB>text" line each, in
+// the order of the English table. The keys, in file order, and their texts.
+struct OwnTexts {
+    QStringList keys;
+    QVariantMap texts;
+};
+std::optional<OwnTexts> parseOwnTexts(const QByteArray& bytes, const QString& file,
+                                      QStringList& problems);
+// Problems of one language's table: a key of `keys` missing, a key that is not one of them,
+// or (when the English table is given) a text whose placeholders (%1, %2, ...) differ from
+// the English text's.
+QStringList ownTextsProblems(const OwnTexts& texts, const QStringList& keys,
+                             const OwnTexts* english, const QString& file);
+
 } // namespace content

@@ -4,6 +4,7 @@
 #include "engine/content_files.h"
 #include "picture_check.h"
 #include "services/language_codes.h"
+#include "services/own_text_keys.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -78,8 +79,36 @@ std::optional<QByteArray> readFile(const QString& path, QStringList& problems) {
 // together they are most of the text the game reads at start.
 struct Banks {
     QHash<QString, QStringList> banks;
+    QHash<QString, QVariantMap> ownTexts;
     QStringList problems;
 };
+
+// The game's own texts (those beyond the fixed tables of the screens): every table has the
+// game's keys, and the translations keep the placeholders of the English texts.
+std::optional<content::OwnTexts> readOwnTable(const QString& code, const QStringList& keys,
+                                              const content::OwnTexts* english, Banks& read) {
+    const QString path = QStringLiteral("texts/%1.tsv").arg(code);
+    const auto bytes = readFile(path, read.problems);
+    if (!bytes) return std::nullopt;
+    auto texts = content::parseOwnTexts(*bytes, where(path), read.problems);
+    if (!texts) return std::nullopt;
+    const QStringList problems = content::ownTextsProblems(*texts, keys, english, where(path));
+    read.problems += problems;
+    if (!problems.isEmpty()) return std::nullopt;
+    read.ownTexts.insert(code, texts->texts);
+    return texts;
+}
+
+void readOwnTexts(Banks& read) {
+    QStringList keys;
+    for (const char* key : kOwnTextKeys)
+        keys << QLatin1String(key);
+    const QString englishCode = QStringLiteral("en");
+    const auto english = readOwnTable(englishCode, keys, nullptr, read);
+    for (const char* code : kLanguageCodes)
+        if (QLatin1String(code) != englishCode)
+            readOwnTable(QLatin1String(code), keys, english ? &*english : nullptr, read);
+}
 
 Banks readBanks() {
     Banks read;
@@ -90,6 +119,7 @@ Banks readBanks() {
         if (auto bank = content::parseBank(*bytes, where(path), read.problems))
             read.banks.insert(QLatin1String(code), *bank);
     }
+    readOwnTexts(read);
     return read;
 }
 
@@ -158,6 +188,7 @@ void GameContent::finishBankReading() {
     if (!reading.result.valid()) return;
     Banks read = reading.result.get();
     loaded().banks = std::move(read.banks);
+    loaded().ownTexts = std::move(read.ownTexts);
     reading.problems += read.problems;
 }
 
@@ -247,6 +278,11 @@ QStringList GameContent::bank(const QString& languageCode) const {
     // A screen may ask before the start has waited for the reading.
     finishBankReading();
     return loaded().banks.value(languageCode);
+}
+
+QVariantMap GameContent::ownTexts(const QString& languageCode) const {
+    finishBankReading();
+    return loaded().ownTexts.value(languageCode);
 }
 
 QList<QUrl> GameContent::backdrops(const QString& screen) const {

@@ -42,6 +42,9 @@ public:
     QStringList finishLoad();
 
     Q_INVOKABLE QStringList bank(const QString& languageCode) const;
+    // The game's own texts in one language (texts/<code>.tsv), by key; empty for a code
+    // without a table.
+    Q_INVOKABLE QVariantMap ownTexts(const QString& languageCode) const;
     Q_INVOKABLE QList<int> answers() const { return loaded().answers; }
     // One entry per element: number, symbol, row and column on the board, and class.
     Q_INVOKABLE QVariantList elements() const { return loaded().elements; }
@@ -65,6 +68,7 @@ private:
     // GameContent object, and it must see what load() read.
     struct Loaded {
         QHash<QString, QStringList> banks;
+        QHash<QString, QVariantMap> ownTexts;
         QList<int> answers;
         QVariantList elements;
         QHash<QString, QList<QUrl>> backdrops;
