@@ -3,6 +3,7 @@
 #include "engine/content_files.h"
 #include "engine/file_store.h"
 #include "engine/font_warm_up.h"
+#include "engine/platform_start.h"
 #include "engine/runtime.h"
 #include "engine/screen_manager.h"
 #include "game/game_content.h"
@@ -208,7 +209,7 @@ int runGame(const StartOptions& options) {
     if (!runtime.start(options.firstScreen)) return 2;
     if (!content.finish().isEmpty()) return brokenContent(content.problems());
     if (qEnvironmentVariableIsSet("ELEMENT_QUIZ_REPORT_FIRST_FRAME")) reportFirstFrame(runtime);
-    runtime.window().show();
+    engine::showGameWindow(runtime.window());
     const int code = QGuiApplication::exec();
     return fatal ? fatal : code;
 }

@@ -1,5 +1,7 @@
 #include "game_start.h"
 
+#include "engine/platform_start.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -13,6 +15,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Element Quiz"));
     // Noto covers every script of the 40 languages; fontconfig falls back within the family.
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans")));
+    engine::preparePlatform();
 
     QString message;
     const auto options = parseStartOptions(QGuiApplication::arguments(), &message);

@@ -31,11 +31,19 @@ public:
 
     static AudioMixer* instance();
 
+    // An endless stream that always has samples: Qt's output in a browser pulls only from a
+    // sequential device that says it has bytes to read.
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return kAlwaysAvailable + QIODevice::bytesAvailable();
+    }
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    static constexpr qint64 kAlwaysAvailable = 1 << 20;
     struct Voice {
         std::shared_ptr<const PcmClip> clip;
         std::size_t position = 0;

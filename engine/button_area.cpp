@@ -54,7 +54,10 @@ void ButtonArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void ButtonArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool inside = contains(event->position());
+    // Judged by the screen position: a release that a Flickable holding presses back hands on
+    // together with its press (a tap shorter than its pressDelay) comes, in Qt 6.4, with its
+    // item and scene positions both mapped once too often; the screen position is right.
+    const bool inside = contains(mapFromGlobal(event->globalPosition()));
     const bool wasPressed = pressed_;
     setPressed(false);
     event->accept();

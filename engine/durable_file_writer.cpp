@@ -1,5 +1,8 @@
 #include "durable_file_writer.h"
 
+#include "background_work.h"
+#include "device_storage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +57,9 @@ bool replaceFile(const QString& path, const QString& folder, const QByteArray& b
 } // namespace
 
 DurableFileWriter::DurableFileWriter(const QString& path)
-    : path_(path), folder_(QFileInfo(path).path()), thread_([this] { run(); }) {}
+    : path_(path), folder_(QFileInfo(path).path()) {
+    if constexpr (kWorkerThreads) thread_ = std::thread([this] { run(); });
+}
 
 DurableFileWriter::~DurableFileWriter() {
     {
@@ -62,10 +67,15 @@ DurableFileWriter::~DurableFileWriter() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void DurableFileWriter::write(const QByteArray& bytes, const QString& copyAsideTo) {
+    if constexpr (!kWorkerThreads) {
+        // One thread: the write is done now, then handed to the device's own storage.
+        finish(Job{bytes, copyAsideTo.isEmpty() ? owedCopy_ : copyAsideTo});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         // A copy asked for by a write that is replaced here is still owed.
@@ -77,6 +87,7 @@ void DurableFileWriter::write(const QByteArray& bytes, const QString& copyAsideT
 }
 
 bool DurableFileWriter::wait() {
+    if constexpr (!kWorkerThreads) return sound();
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !pending_ && !busy_; });
     return lastOk_;
@@ -84,7 +95,7 @@ bool DurableFileWriter::wait() {
 
 bool DurableFileWriter::sound() {
     std::lock_guard lock(mutex_);
-    return lastOk_ && owedCopy_.isEmpty();
+    return lastOk_ && owedCopy_.isEmpty() && deviceStorageSound();
 }
 
 void DurableFileWriter::run() {
@@ -97,13 +108,19 @@ void DurableFileWriter::run() {
         if (job.copyAsideTo.isEmpty()) job.copyAsideTo = owedCopy_;
         busy_ = true;
         lock.unlock();
-        const bool ok = perform(job);
+        finish(job);
         lock.lock();
         busy_ = false;
-        lastOk_ = ok;
-        owedCopy_ = ok ? QString() : job.copyAsideTo;
         changed_.notify_all();
     }
+}
+
+void DurableFileWriter::finish(const Job& job) {
+    const bool ok = perform(job);
+    if (ok) persistDeviceStorage();
+    std::lock_guard lock(mutex_);
+    lastOk_ = ok;
+    owedCopy_ = ok ? QString() : job.copyAsideTo;
 }
 
 bool DurableFileWriter::perform(const Job& job) {

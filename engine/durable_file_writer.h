@@ -24,9 +24,12 @@ public:
     // Queues bytes for the file. With copyAsideTo, the file as it is now is first copied
     // there and flushed; until that copy succeeds, nothing replaces the file.
     void write(const QByteArray& bytes, const QString& copyAsideTo = QString());
-    // Waits until every queued write has ended; whether the last one reached the disk.
+    // Waits until every queued write has ended; whether the last one reached the disk. A
+    // build without threads writes at once and cannot wait for the device's storage: it
+    // answers as sound() does.
     bool wait();
-    // Without waiting: whether no write so far has failed (nor a copy aside stays owed).
+    // Without waiting: whether no write so far has failed (nor a copy aside stays owed), and
+    // the device's storage holds every write (in a browser: IndexedDB has them all).
     bool sound();
 
 private:
@@ -35,6 +38,8 @@ private:
         QString copyAsideTo;
     };
     void run();
+    // Performs the job and keeps its outcome.
+    void finish(const Job& job);
     bool perform(const Job& job);
 
     const QString path_;

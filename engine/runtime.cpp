@@ -3,6 +3,7 @@
 #include "audio_mixer.h"
 #include "file_store.h"
 #include "offline_adverts.h"
+#include "platform_start.h"
 #include "random_source.h"
 #include "screen_manager.h"
 
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 namespace engine {
 
@@ -18,7 +18,7 @@ QString Runtime::settingsFolderFor(const QString& requested) {
     if (!requested.isEmpty()) return QDir(requested).absolutePath();
     const QString fromEnvironment = qEnvironmentVariable("ELEMENT_QUIZ_SETTINGS_DIR");
     if (!fromEnvironment.isEmpty()) return QDir(fromEnvironment).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return platformSettingsFolder();
 }
 
 Runtime::Runtime(const RuntimeOptions& options, QObject* parent)

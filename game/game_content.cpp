@@ -2,6 +2,7 @@
 
 #include "engine/clip_cache.h"
 #include "engine/content_files.h"
+#include "engine/worker_group.h"
 #include "picture_check.h"
 #include "services/language_codes.h"
 #include "services/own_text_keys.h"
@@ -10,7 +11,6 @@
 #include <QImageReader>
 #include <QJSEngine>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -38,7 +38,7 @@ struct Picture {
 // The backdrops being checked, between beginLoad() and finishLoad().
 struct PictureChecks {
     std::vector<Picture> found;
-    std::unique_ptr<QThreadPool> workers;
+    std::unique_ptr<engine::WorkerGroup> workers;
 };
 
 // A picture that is not a PNG file is decoded whatever the depth: there is no cheaper look.
@@ -180,7 +180,7 @@ void GameContent::startBankReading() {
     // A reading begun before and never finished is done with first.
     finishBankReading();
     bankReading().problems.clear();
-    bankReading().result = std::async(std::launch::async, readBanks);
+    bankReading().result = engine::startAside(readBanks);
 }
 
 void GameContent::finishBankReading() {
@@ -228,21 +228,18 @@ void GameContent::startBackdropChecks(PictureCheck depth) {
     // decode goes into one image per thread, as fresh memory for every picture and many
     // threads asking for it at once would slow the first screen down more than the work.
     const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
-    checks.workers = std::make_unique<QThreadPool>();
-    checks.workers->setMaxThreadCount(workers);
-    for (int worker = 0; worker < workers; ++worker) {
-        checks.workers->start([&checks, worker, workers, depth] {
-            QImage image;
-            for (std::size_t i = worker; i < checks.found.size(); i += workers)
-                checkPicture(checks.found[i], depth, image);
-        });
-    }
+    checks.workers = std::make_unique<engine::WorkerGroup>();
+    checks.workers->start(workers, [&checks, workers, depth](int worker) {
+        QImage image;
+        for (std::size_t i = worker; i < checks.found.size(); i += workers)
+            checkPicture(checks.found[i], depth, image);
+    });
 }
 
 void GameContent::finishBackdropChecks(QStringList& problems) {
     PictureChecks& checks = pictureChecks();
     if (!checks.workers) return;
-    checks.workers->waitForDone();
+    checks.workers->wait();
     checks.workers.reset();
     const std::vector<Picture> found = std::exchange(checks.found, {});
     for (const QString& screen : kScreens) {

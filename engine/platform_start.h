@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWindow;
+
+namespace engine {
+
+// What the platform needs before the first window: in a browser, the fonts carried inside
+// the program and the page's visibility as the application's state. Nothing on a desktop,
+// where the system's fonts and window manager serve.
+void preparePlatform();
+
+// Where the settings live when nobody names a folder: the user's application data folder,
+// or in a browser the folder the page keeps in IndexedDB.
+QString platformSettingsFolder();
+
+// Shows the game's window: as it is on a desktop, filling the page in a browser.
+void showGameWindow(QWindow& window);
+
+} // namespace engine

@@ -1,0 +1,54 @@
+# The browser build: the engine's browser pieces replace the desktop ones, the fonts are cut
+# to the game's characters and carried inside the program, and the page's scripts go with it.
+list(REMOVE_ITEM GAME_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/engine/platform_start.cpp)
+list(APPEND GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_start_web.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/browser_storage.cpp)
+set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Debian's fonttools: the interpreter on PATH may be another one.
+find_program(FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+function(prepare_for_browser target)
+    find_package(Qt6 REQUIRED COMPONENTS GuiPrivate)
+    target_link_libraries(elementquiz PRIVATE Qt6::GuiPrivate)
+    # In the program itself, not the library: nothing calls them by name, so a library's
+    # copy would be left out of the link.
+    target_sources(${target} PRIVATE ${WEB_DIR}/page_inspector.cpp
+                   ${WEB_DIR}/no_shared_libraries.cpp)
+
+    set(font_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
+    set(faces NotoSans NotoSansDevanagari NotoSansBengali NotoSansThai NotoSansCJKJP
+        NotoSansCJKKR NotoSansCJKSC NotoSansCJKTC)
+    set(font_files ${font_dir}/faces.tsv)
+    foreach(face IN LISTS faces)
+        foreach(weight Regular Bold)
+            if(face MATCHES "CJK")
+                list(APPEND font_files ${font_dir}/${face}-${weight}.otf)
+            else()
+                list(APPEND font_files ${font_dir}/${face}-${weight}.ttf)
+            endif()
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.qml
+         ${CMAKE_SOURCE_DIR}/content/*.tsv ${CMAKE_SOURCE_DIR}/content/*.txt
+         ${CMAKE_SOURCE_DIR}/content/*.json ${CMAKE_SOURCE_DIR}/game/*.cpp
+         ${CMAKE_SOURCE_DIR}/menus/*.cpp ${CMAKE_SOURCE_DIR}/services/*.cpp
+         ${CMAKE_SOURCE_DIR}/services/*.h)
+    add_custom_command(
+        OUTPUT ${font_files}
+        COMMAND ${FONT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/subset_fonts.py
+                --root ${CMAKE_SOURCE_DIR} --out ${font_dir}
+        DEPENDS ${CMAKE_SOURCE_DIR}/tools/subset_fonts.py ${text_sources}
+        COMMENT "Cutting the fonts to the game's characters"
+        VERBATIM)
+    set_source_files_properties(${font_files} PROPERTIES GENERATED TRUE)
+    # Not "wasmfonts": Qt's own resource of that name would shadow it.
+    qt_add_resources(${target} game_fonts PREFIX /fonts BASE ${font_dir} FILES ${font_files})
+
+    target_link_options(${target} PRIVATE
+        "SHELL:--pre-js ${WEB_DIR}/browser_storage.js"
+        "SHELL:--pre-js ${WEB_DIR}/page_audio.js"
+        -lidbfs.js)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+                 ${WEB_DIR}/browser_storage.js ${WEB_DIR}/page_audio.js)
+endfunction()

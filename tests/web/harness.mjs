@@ -1,0 +1,231 @@
+// Plays the browser build as a player would: Debian's Chromium (headless, through
+// Playwright), the site served by the project's own server on 127.0.0.1, real touch events.
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { existsSync, mkdirSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const site = process.env.ELEMENT_QUIZ_SITE || join(root, "build-web/site");
+export const shots = join(root, "build-web/test-pictures");
+
+// The shapes of screen the game is tested at: phones at a device pixel ratio of 3, tablets
+// at 2, every one with touch.
+export const screens = {
+    "phone portrait": { width: 390, height: 844, scale: 3 },
+    "phone landscape": { width: 844, height: 390, scale: 3 },
+    "tablet landscape": { width: 1024, height: 768, scale: 2 },
+    "tablet portrait": { width: 768, height: 1024, scale: 2 },
+};
+
+function findChromium() {
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
+    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+        try {
+            return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+        } catch {
+            // not this one
+        }
+    }
+    throw new Error("no Chromium on PATH (set CHROMIUM)");
+}
+
+// The site's own server, on a free port; stops with the returned function.
+export async function startServer() {
+    if (!existsSync(join(site, "element-quiz.wasm")))
+        throw new Error(`no site at ${site}: run ./scripts/web --build-only`);
+    const server = spawn("python3", [join(root, "web/serve.py"), site, "--port", "0", "--quiet"], {
+        stdio: ["ignore", "pipe", "inherit"],
+    });
+    const url = await new Promise((ok, fail) => {
+        let seen = "";
+        server.stdout.on("data", (chunk) => {
+            seen += chunk;
+            const match = /serving (http:\/\/127\.0\.0\.1:\d+\/)/.exec(seen);
+            if (match) ok(match[1]);
+        });
+        server.on("exit", (code) => fail(new Error(`server ended (${code})`)));
+    });
+    return { url, stop: () => server.kill() };
+}
+
+export async function launchBrowser() {
+    return chromium.launch({
+        executablePath: findChromium(),
+        headless: true,
+        // No calls home from the browser itself, WebGL drawn in software.
+        args: [
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--disable-quic",
+            "--no-first-run",
+            "--use-angle=swiftshader",
+            "--enable-unsafe-swiftshader",
+            "--ignore-gpu-blocklist",
+        ],
+    });
+}
+
+// A browser context with the screen's size and touch; watches every request and every
+// console line of its pages.
+export async function openContext(browser, screen, server) {
+    const context = await browser.newContext({
+        viewport: { width: screen.width, height: screen.height },
+        deviceScaleFactor: screen.scale,
+        isMobile: true,
+        hasTouch: true,
+        serviceWorkers: "allow",
+    });
+    const problems = [];
+    const origin = new URL(server.url).origin;
+    context.on("request", (request) => {
+        const url = request.url();
+        if (!url.startsWith("data:") && !url.startsWith("blob:") && new URL(url).origin !== origin)
+            problems.push(`request outside the origin: ${url}`);
+    });
+    context.on("page", (page) => watchPage(page, problems));
+    return { context, problems };
+}
+
+function watchPage(page, problems) {
+    page.on("console", (message) => {
+        if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+}
+
+// Opens the game and waits until it shows a screen with items on it.
+export async function openGame(context, server, query = "") {
+    const page = await context.newPage();
+    await page.goto(server.url + query);
+    await waitFor(page, (items) => items.length > 0, "the first screen");
+    return page;
+}
+
+export async function items(page) {
+    return page.evaluate(() => {
+        const module = window.elementQuiz && window.elementQuiz.module;
+        if (!module || !module.inspectItems) return [];
+        return JSON.parse(module.inspectItems());
+    });
+}
+
+// Waits until the screen's items pass the check; gives them.
+export async function waitFor(page, check, what, timeoutMs = 20000) {
+    const end = Date.now() + timeoutMs;
+    let last = [];
+    while (Date.now() < end) {
+        last = await items(page);
+        if (check(last)) return last;
+        await page.waitForTimeout(50);
+    }
+    throw new Error(`timed out waiting for ${what}; on the screen: ` +
+        last.map((item) => item.name || item.text).filter(Boolean).slice(0, 30).join(", "));
+}
+
+export function named(list, name) {
+    return list.find((item) => item.name === name);
+}
+
+export async function waitForItem(page, name, timeoutMs) {
+    const list = await waitFor(page, (all) => named(all, name), name, timeoutMs);
+    return named(list, name);
+}
+
+// A finger on the screen for holdMs, through the browser's own touch input.
+export async function touchTap(page, x, y, holdMs = 0) {
+    const session = await page.context().newCDPSession(page);
+    await session.send("Input.dispatchTouchEvent", {
+        type: "touchStart",
+        touchPoints: [{ x, y, radiusX: 4, radiusY: 4, force: 1 }],
+    });
+    if (holdMs) await page.waitForTimeout(holdMs);
+    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await session.detach();
+}
+
+// A finger drawn from one point to another over durationMs.
+export async function touchSwipe(page, from, to, durationMs = 300) {
+    const session = await page.context().newCDPSession(page);
+    const steps = 12;
+    await session.send("Input.dispatchTouchEvent", {
+        type: "touchStart",
+        touchPoints: [{ x: from.x, y: from.y }],
+    });
+    for (let step = 1; step <= steps; ++step) {
+        await page.waitForTimeout(durationMs / steps);
+        await session.send("Input.dispatchTouchEvent", {
+            type: "touchMove",
+            touchPoints: [{
+                x: from.x + ((to.x - from.x) * step) / steps,
+                y: from.y + ((to.y - from.y) * step) / steps,
+            }],
+        });
+    }
+    await page.waitForTimeout(150);
+    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await session.detach();
+}
+
+export function centre(item) {
+    return { x: item.x + item.width / 2, y: item.y + item.height / 2 };
+}
+
+export async function tapItem(page, item, holdMs = 0) {
+    const { x, y } = centre(item);
+    await touchTap(page, x, y, holdMs);
+}
+
+// Swipes the language list until the named button lies whole inside it, then taps it.
+export async function tapLanguage(page, name, holdMs = 0) {
+    for (let tries = 0; tries < 12; ++tries) {
+        const list = await waitFor(page, (all) => named(all, "languageList") && named(all, name),
+            "the language list");
+        const box = named(list, "languageList");
+        const button = named(list, name);
+        if (button.y >= box.y && button.y + button.height <= box.y + box.height) {
+            await tapItem(page, button, holdMs);
+            return;
+        }
+        const up = button.y > box.y;
+        const middle = box.x + box.width / 2;
+        const distance = Math.min(box.height * 0.6, 240);
+        const from = { x: middle, y: box.y + box.height / 2 + (up ? distance / 2 : -distance / 2) };
+        await touchSwipe(page, from, { x: middle, y: from.y + (up ? -distance : distance) });
+        await page.waitForTimeout(400);
+    }
+    throw new Error(`could not bring ${name} into view`);
+}
+
+export async function picture(page, name) {
+    mkdirSync(shots, { recursive: true });
+    await page.screenshot({ path: join(shots, `${name.replace(/[^a-z0-9-]+/gi, "-")}.png`) });
+}
+
+// One server and one browser for a test file, started before its tests and ended after.
+// run(screen, body) gives body a fresh context of that screen and, once body has passed,
+// checks that nothing went outside the origin and no error reached the console.
+export function sharedBrowser(before, after) {
+    const shared = {};
+    before(async () => {
+        shared.server = await startServer();
+        shared.browser = await launchBrowser();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        shared.server?.stop();
+    });
+    shared.run = async (screen, body) => {
+        const { context, problems } = await openContext(shared.browser, screen, shared.server);
+        try {
+            await body(context, shared.server);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    };
+    return shared;
+}

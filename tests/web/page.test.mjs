@@ -1,0 +1,172 @@
+// The page around the game: every text of the 40 languages drawn with the fonts the program
+// carries, sound heard after the first tap, two tabs keeping each other's records, and the
+// game starting offline once it has been visited.
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import {
+    named, openGame, picture, root, screens, sharedBrowser, tapItem,
+    tapLanguage, waitFor, waitForItem,
+} from "./harness.mjs";
+
+const browser = sharedBrowser(before, after);
+
+const phone = screens["phone landscape"];
+
+// The texts of one language: its own table, its question bank, and its language's caption.
+function textsOf(code) {
+    const texts = [];
+    const table = join(root, "content/texts", `${code}.tsv`);
+    for (const line of readFileSync(table, "utf8").split("\n"))
+        if (line.includes("\t")) texts.push(line.split("\t")[1]);
+    const bank = join(root, "content/questions", `${code}.txt`);
+    texts.push(...readFileSync(bank, "utf8").split("\n").filter(Boolean));
+    return texts;
+}
+
+describe("glyphs", () => {
+    test("every text of the 40 languages has its glyphs, regular and bold", async () => {
+        await browser.run(phone, async (context, server) => {
+            const page = await openGame(context, server);
+            const codes = readdirSync(join(root, "content/texts"))
+                .filter((name) => name.endsWith(".tsv")).map((name) => name.slice(0, -4));
+            assert.equal(codes.length, 40);
+            const screenTexts = (await waitFor(page, (all) => named(all, "StartGameZHTW"),
+                "the language buttons")).map((item) => item.text).filter(Boolean);
+            const missing = await page.evaluate(({ byLanguage, screenTexts }) => {
+                const module = window.elementQuiz.module;
+                const found = {};
+                const check = (code, text) => {
+                    for (const bold of [false, true]) {
+                        const gone = module.missingGlyphs(text, bold);
+                        if (gone) found[code] = (found[code] || "") + gone;
+                    }
+                };
+                for (const [code, texts] of Object.entries(byLanguage))
+                    texts.forEach((text) => check(code, text));
+                screenTexts.forEach((text) => check("language screen", text));
+                return found;
+            }, { byLanguage: Object.fromEntries(codes.map((code) => [code, textsOf(code)])),
+                 screenTexts });
+            assert.deepEqual(missing, {});
+        });
+    });
+
+    test("the quiz menu of each language is drawn with its glyphs", async () => {
+        await browser.run(phone, async (context, server) => {
+            const page = await openGame(context, server);
+            const buttons = (await waitFor(page, (all) => named(all, "StartGameZHTW"),
+                "the language buttons")).filter((item) => /^StartGame/.test(item.name));
+            assert.equal(buttons.length, 40);
+            for (const { name } of buttons) {
+                await tapLanguage(page, name);
+                const menu = await waitForItem(page, "languageMenu");
+                const texts = (await waitFor(page, (all) => named(all, "quiz10"), "quiz menu"))
+                    .map((item) => item.text).filter(Boolean);
+                const gone = await page.evaluate((texts) => texts.map((text) =>
+                    window.elementQuiz.module.missingGlyphs(text, true)).join(""), texts);
+                assert.equal(gone, "", `${name}: no glyph for ${gone}`);
+                if (["StartGameJA", "StartGameZH", "StartGameZHTW", "StartGameHI", "StartGameTH"]
+                    .includes(name)) await picture(page, `quiz menu ${name}`);
+                await tapItem(page, menu);
+                await waitForItem(page, "languageList");
+            }
+        });
+    });
+});
+
+// Listens to what the page sends to its speakers: every connection to an audio context's
+// output is also led into a meter.
+function meterScript() {
+    const connect = AudioNode.prototype.connect;
+    window.audioPeak = 0;
+    const meters = new Map();
+    AudioNode.prototype.connect = function (target, ...rest) {
+        const result = connect.call(this, target, ...rest);
+        if (target instanceof AudioDestinationNode) {
+            let meter = meters.get(this.context);
+            if (!meter) {
+                meter = this.context.createAnalyser();
+                meter.fftSize = 2048;
+                meters.set(this.context, meter);
+                const samples = new Float32Array(meter.fftSize);
+                setInterval(() => {
+                    meter.getFloatTimeDomainData(samples);
+                    for (const sample of samples)
+                        window.audioPeak = Math.max(window.audioPeak, Math.abs(sample));
+                }, 10);
+            }
+            connect.call(this, meter);
+        }
+        return result;
+    };
+}
+
+describe("sound", () => {
+    test("is heard after the first tap, not before", async () => {
+        await browser.run(phone, async (context, server) => {
+            await context.addInitScript(meterScript);
+            const page = await openGame(context, server);
+            await waitForItem(page, "StartGameEN");
+            await page.waitForTimeout(500);
+            assert.equal(await page.evaluate(() => window.audioPeak), 0, "silent before a tap");
+            // The language button clicks as it is tapped.
+            await tapLanguage(page, "StartGameEN", 20);
+            await waitForItem(page, "quiz10");
+            let peak = 0;
+            for (let tries = 0; tries < 40 && peak < 0.01; ++tries) {
+                await page.waitForTimeout(50);
+                peak = await page.evaluate(() => window.audioPeak);
+            }
+            assert.ok(peak >= 0.01, `the tap's click reached the output (peak ${peak})`);
+            const running = await page.evaluate(() =>
+                window.elementQuiz.module.pageAudio.contexts.map((context) => context.state));
+            assert.ok(running.includes("running"), `an audio context runs: ${running}`);
+        });
+    });
+});
+
+describe("settings", () => {
+    test("two tabs keep each other's records", async () => {
+        await browser.run(phone, async (context, server) => {
+            const first = await openGame(context, server);
+            await tapLanguage(first, "StartGameEN");
+            await waitForItem(first, "quiz10");
+            // The second tab opens on the quiz menu, then the first finishes a quiz of 10.
+            const second = await openGame(context, server);
+            await waitForItem(second, "quiz25");
+            await tapItem(first, await waitForItem(first, "quiz10"));
+            for (let answer = 0; answer < 10; ++answer) {
+                await tapItem(first, await waitForItem(first, `cell${answer + 1}`));
+                await first.waitForTimeout(100);
+            }
+            await tapItem(first, await waitForItem(first, "toMenu", 5000));
+            await waitForItem(first, "quiz10");
+            await first.evaluate(() => window.elementQuiz.module.browserStorage.settled());
+            // The second tab now chooses another length: its write must keep the record.
+            await tapItem(second, await waitForItem(second, "quiz25"));
+            await waitForItem(second, "cell118");
+            await second.evaluate(() => window.elementQuiz.module.browserStorage.settled());
+            await second.close();
+            await first.close();
+            const third = await openGame(context, server);
+            const menu = await waitFor(third, (all) => named(all, "quiz10"), "the quiz menu");
+            const record = menu.map((item) => item.text || "").join(" ");
+            assert.match(record, /\d/, `a record is shown: ${record}`);
+        });
+    });
+});
+
+describe("offline", () => {
+    test("the game starts with the server gone after one visit", async () => {
+        await browser.run(phone, async (context, server) => {
+            const page = await openGame(context, server);
+            await page.evaluate(() => navigator.serviceWorker.ready);
+            await page.waitForTimeout(500);
+            await context.setOffline(true);
+            await page.reload();
+            await waitForItem(page, "StartGameEN");
+        });
+    });
+});
