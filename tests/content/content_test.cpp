@@ -87,6 +87,13 @@ void ContentTest::banks() {
         QVERIFY2(missing.isEmpty(),
                  qPrintable(where(code, i, text) + QStringLiteral(" cannot draw ") + missing));
     }
+    // Past the element names come the facts; none may give its answer away by naming it.
+    const QList<int> answers = GameContent::instance().answers();
+    for (int i = 118; i < bank.size(); ++i) {
+        const QString& name = bank[answers[i] - 1];
+        QVERIFY2(!bank[i].contains(name, Qt::CaseInsensitive),
+                 qPrintable(where(code, i, bank[i]) + QStringLiteral(" names its answer ") + name));
+    }
 }
 
 void ContentTest::answersMatchTheBoard() {
