@@ -6,7 +6,7 @@
 #include "engine/platform_start.h"
 #include "engine/runtime.h"
 #include "engine/screen_manager.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "services/settings_keys.h"
 
 #include <QCommandLineParser>

@@ -34,7 +34,7 @@ CJK_FACES = {"JP": (0, ("ja",)), "KR": (1, ("ko",)), "SC": (2, ("zh",)), "TC": (
 # Files whose texts belong to one language: their stem (or first column) is its code.
 PER_LANGUAGE = ("content/questions/*.txt", "content/texts/*.tsv")
 SHARED = ("content/**/*.qml", "content/**/*.tsv", "content/**/*.json", "content/questions/*.txt",
-          "game/*.cpp", "menus/*.cpp", "services/*.cpp", "services/*.h")
+          "game/**/*.cpp", "menus/*.cpp", "services/*.cpp", "services/*.h")
 
 
 def is_cjk(ch):
@@ -69,7 +69,7 @@ def collect(root):
     for pattern in PER_LANGUAGE:
         for path in sorted(root.glob(pattern)):
             own.setdefault(path.stem, set()).update(ch for ch in read(path) if is_cjk(ch))
-    for pattern in ("content/**/*.qml", "content/elements.tsv", "game/*.cpp", "menus/*.cpp"):
+    for pattern in ("content/**/*.qml", "content/elements.tsv", "game/**/*.cpp", "menus/*.cpp"):
         for path in sorted(root.glob(pattern)):
             for line in read(path).splitlines():
                 chars = {ch for ch in line if is_cjk(ch)}

@@ -1,4 +1,4 @@
-#include "engine/device_storage.h"
+#include "device_storage.h"
 
 #include <emscripten.h>
 

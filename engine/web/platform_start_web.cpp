@@ -1,4 +1,4 @@
-#include "engine/platform_start.h"
+#include "platform_start.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,16 +1,12 @@
-# The browser build: the engine's browser pieces replace the desktop ones, the fonts are cut
-# to the game's characters and carried inside the program, and the page's scripts go with it.
-list(REMOVE_ITEM GAME_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/engine/platform_start.cpp)
-list(APPEND GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform_start_web.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/browser_storage.cpp)
+# The browser build of the program (the engine's own browser pieces are in its CMakeLists):
+# the fonts cut to the game's characters and carried inside the program, the page's scripts
+# linked in, and the few pieces that nothing calls by name.
 set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Debian's fonttools: the interpreter on PATH may be another one.
 find_program(FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 function(prepare_for_browser target)
-    find_package(Qt6 REQUIRED COMPONENTS GuiPrivate)
-    target_link_libraries(elementquiz PRIVATE Qt6::GuiPrivate)
     # In the program itself, not the library: nothing calls them by name, so a library's
     # copy would be left out of the link.
     target_sources(${target} PRIVATE ${WEB_DIR}/page_inspector.cpp

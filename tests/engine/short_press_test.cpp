@@ -23,7 +23,7 @@ public:
 // measured from the wrong item lands outside the button.
 const QByteArray kList = R"(
 import QtQuick
-import ElementQuiz
+import Engine
 Item {
     width: 400; height: 400
     Flickable {
