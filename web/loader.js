@@ -13,6 +13,7 @@
     var state = (window.elementQuiz = { started: false, firstFrameAt: null, module: null });
 
     function fail(text) {
+        console.error("The game could not start: " + text);
         status.hidden = false;
         status.textContent = "The game could not start: " + text;
         loading.classList.remove("done");

@@ -5,5 +5,4 @@ extern "C" {
 void* dlopen(const char*, int) { return nullptr; }
 void* dlsym(void*, const char*) { return nullptr; }
 int dlclose(void*) { return 0; }
-char* dlerror() { return nullptr; }
 }

@@ -43,25 +43,30 @@ std::string inspectItems() {
     return QJsonDocument(items).toJson(QJsonDocument::Compact).toStdString();
 }
 
-// The characters of a text that the program's fonts draw as the missing-glyph box.
-std::string missingGlyphs(const std::string& utf8, bool bold) {
-    const QString text = QString::fromStdString(utf8);
-    QFont font = QGuiApplication::font();
-    font.setBold(bold);
+bool drawsBox(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     while (layout.createLine().isValid()) {
     }
     layout.endLayout();
-    QString missing;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<qsizetype> positions = run.stringIndexes();
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            if (indexes[i] != 0) continue;
-            const qsizetype at = i < positions.size() ? positions[i] : -1;
-            if (at >= 0 && at < text.size() && !text[at].isSpace()) missing += text[at];
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0) return true;
         }
+    }
+    return false;
+}
+
+// The characters of a text that the program's fonts draw as the missing-glyph box, each
+// laid out alone (Qt 6.4 does not tell which character a glyph came from).
+std::string missingGlyphs(const std::string& utf8, bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setBold(bold);
+    QString missing;
+    for (const uint code : QString::fromStdString(utf8).toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        if (QChar::isSpace(code) || missing.contains(character)) continue;
+        if (drawsBox(character, font)) missing += character;
     }
     return missing.toStdString();
 }

@@ -44,7 +44,9 @@ function(prepare_for_browser target)
     target_link_options(${target} PRIVATE
         "SHELL:--pre-js ${WEB_DIR}/browser_storage.js"
         "SHELL:--pre-js ${WEB_DIR}/page_audio.js"
-        -lidbfs.js)
+        -lidbfs.js
+        # No code made from strings at run time, so the page's policy can forbid eval.
+        -sDYNAMIC_EXECUTION=0)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                  ${WEB_DIR}/browser_storage.js ${WEB_DIR}/page_audio.js)
 endfunction()

@@ -2,7 +2,7 @@
 // Playwright), the site served by the project's own server on 127.0.0.1, real touch events.
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdirSync } from "node:fs";
+import { mkdirSync, readdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -33,10 +33,10 @@ function findChromium() {
 }
 
 // The site's own server, on a free port; stops with the returned function.
-export async function startServer() {
-    if (!existsSync(join(site, "element-quiz.wasm")))
-        throw new Error(`no site at ${site}: run ./scripts/web --build-only`);
-    const server = spawn("python3", [join(root, "web/serve.py"), site, "--port", "0", "--quiet"], {
+export async function startServer(folder = site) {
+    if (!readdirSync(folder, { withFileTypes: true }).some((file) => file.name.endsWith(".wasm")))
+        throw new Error(`no site at ${folder}: run ./scripts/web --build-only`);
+    const server = spawn("python3", [join(root, "web/serve.py"), folder, "--port", "0", "--quiet"], {
         stdio: ["ignore", "pipe", "inherit"],
     });
     const url = await new Promise((ok, fail) => {
