@@ -33,6 +33,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A second tap at the same place soon after the first comes as a double click, in
+    // place of its press: a tap all the same.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;

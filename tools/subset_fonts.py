@@ -18,6 +18,7 @@ Needs Debian's python3-fonttools and the Noto fonts (fonts-noto-core, fonts-noto
 import argparse
 import pathlib
 import sys
+import unicodedata
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
@@ -81,7 +82,18 @@ def collect(root):
     return everything, own, shared_cjk
 
 
+def with_parts(chars):
+    """The characters and their decompositions: a shaper may draw a character from its parts
+    (Thai SARA AM as NIKHAHIT and SARA AA), which the face must then have too."""
+    parts = set(chars)
+    for ch in chars:
+        for form in ("NFD", "NFKD"):
+            parts.update(unicodedata.normalize(form, ch))
+    return parts
+
+
 def cut(font, chars, out):
+    chars = with_parts(chars)
     cmap = font.getBestCmap()
     wanted = sorted(ord(ch) for ch in chars if ord(ch) in cmap)
     if not wanted:

@@ -158,6 +158,7 @@ Item {
 
     Text {
         id: question
+        objectName: "question"
         x: header.x
         y: portrait ? counters.y + counters.height : header.y
         width: header.width

@@ -22,6 +22,7 @@ Item {
     }
     RecordPanel {
         id: recordPanel
+        objectName: "record" + choice.count
         fontSize: choice.unit * 0.85
         x: choice.portrait ? button.width + choice.unit * 0.5 : 0
         y: choice.portrait ? (choice.height - height) / 2 : button.height + choice.unit * 0.6

@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("touch past the delay") << true << 150 << 1;
         QTest::newRow("mouse released at once") << false << 0 << 1;
         QTest::newRow("mouse past the delay") << false << 150 << 1;
+        // The same place again at once, as when the next answer is in the same cell: Qt
+        // makes the second a double click, which is a tap all the same.
+        QTest::newRow("touch twice in quick succession") << true << 20 << 2;
+        QTest::newRow("mouse twice in quick succession") << false << 20 << 2;
     }
     void tapCallsTheButton() {
         QFETCH(bool, touch);
@@ -81,15 +85,18 @@ private slots:
         const QPoint centre =
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
 
-        if (touch) {
-            std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
-            QTest::touchEvent(&window, screen.get()).press(0, centre, &window);
-            if (holdMs) QTest::qWait(holdMs);
-            QTest::touchEvent(&window, screen.get()).release(0, centre, &window);
-        } else {
-            QTest::mousePress(&window, Qt::LeftButton, {}, centre);
-            if (holdMs) QTest::qWait(holdMs);
-            QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+        std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        for (int tap = 0; tap < taps; ++tap) {
+            if (tap) QTest::qWait(100);
+            if (touch) {
+                QTest::touchEvent(&window, screen.get()).press(0, centre, &window);
+                if (holdMs) QTest::qWait(holdMs);
+                QTest::touchEvent(&window, screen.get()).release(0, centre, &window);
+            } else {
+                QTest::mousePress(&window, Qt::LeftButton, {}, centre);
+                if (holdMs) QTest::qWait(holdMs);
+                QTest::mouseRelease(&window, Qt::LeftButton, {}, centre);
+            }
         }
         QTRY_COMPARE_WITH_TIMEOUT(counter.taps, taps, 1000);
         // Nothing stays highlighted after the tap.

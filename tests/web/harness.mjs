@@ -2,7 +2,7 @@
 // Playwright), the site served by the project's own server on 127.0.0.1, real touch events.
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { mkdirSync, readdirSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -228,4 +228,41 @@ export function sharedBrowser(before, after) {
         }
     };
     return shared;
+}
+
+// The cell that answers the question on the screen, from the English bank and the answers.
+const englishBank = readFileSync(join(root, "content/questions/en.txt"), "utf8").split("\n");
+const answers = readFileSync(join(root, "content/questions/answers.txt"), "utf8").split("\n");
+export function rightCell(list) {
+    const question = named(list, "question");
+    const line = question ? englishBank.indexOf(question.text) : -1;
+    return line >= 0 ? `cell${answers[line].trim()}` : null;
+}
+
+// Answers a quiz of `count` in English: the first `right` answers right, the rest wrong.
+// Every other tap is a short one, under 50 ms, as a phone's often are.
+export async function answerQuiz(page, count, right) {
+    for (let answer = 0; answer < count; ++answer) {
+        const list = await waitFor(page, (all) => rightCell(all) && named(all, "cell118"),
+            `question ${answer + 1}`);
+        const correct = rightCell(list);
+        const cell = answer < right ? correct : correct === "cell1" ? "cell2" : "cell1";
+        await tapItem(page, named(list, cell), answer % 2 ? 120 : 20);
+        // The next question shows once this one's answer has been taken (the same question
+        // may come twice in a row: then a little time tells).
+        const asked = named(list, "question").text;
+        const given = Date.now();
+        await waitFor(page, (all) => answer === count - 1 || Date.now() - given > 700 ||
+            (named(all, "question") || {}).text !== asked, `the question after ${answer + 1}`);
+    }
+}
+
+// The record shown on the quiz menu for a quiz length: the texts inside its panel.
+export function recordShown(list, count) {
+    const panel = named(list, `record${count}`);
+    if (!panel) return null;
+    const inside = (item) => item.text && item.x >= panel.x && item.y >= panel.y &&
+        item.x + item.width <= panel.x + panel.width + 1 &&
+        item.y + item.height <= panel.y + panel.height + 1;
+    return list.filter(inside).map((item) => item.text).join(" ");
 }

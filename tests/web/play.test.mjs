@@ -5,28 +5,11 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
-    named, openGame, picture, screens, sharedBrowser, tapItem,
+    answerQuiz, openGame, picture, recordShown, screens, sharedBrowser, tapItem,
     tapLanguage, waitFor, waitForItem,
 } from "./harness.mjs";
 
 const browser = sharedBrowser(before, after);
-
-// Taps ten cells, one per question, each once the question before it has been answered.
-async function answerTen(page, shape) {
-    const cells = ["cell1", "cell6", "cell8", "cell26", "cell79", "cell2", "cell11", "cell17",
-                   "cell29", "cell92"];
-    for (const [index, name] of cells.entries()) {
-        const cell = await waitForItem(page, name);
-        // Every other tap is a short one, under 50 ms, as a phone's often are.
-        await tapItem(page, cell, index % 2 ? 120 : 20);
-        await page.waitForTimeout(120);
-    }
-    await picture(page, `${shape} answered`);
-}
-
-function recordText(list) {
-    return list.map((item) => item.text || "").filter((text) => /\d/.test(text)).join(" | ");
-}
 
 describe("a quiz of 10 with touch taps", () => {
     for (const [shape, screen] of Object.entries(screens)) {
@@ -41,28 +24,30 @@ describe("a quiz of 10 with touch taps", () => {
                 await picture(page, `${shape} quiz menu`);
                 await tapItem(page, quiz10, 30);
                 await waitForItem(page, "cell118");
-                await answerTen(page, shape);
+                await answerQuiz(page, 10, 7);
+                await picture(page, `${shape} answered`);
                 const toMenu = await waitForItem(page, "toMenu", 5000);
                 await picture(page, `${shape} results`);
                 await tapItem(page, toMenu, 40);
-                const menu = await waitFor(page, (all) => named(all, "quiz10") && recordText(all),
+                const menu = await waitFor(page, (all) => recordShown(all, 10),
                     "the quiz menu with a record");
-                const record = recordText(menu);
+                const record = recordShown(menu, 10);
+                assert.match(record, /^7 3 \d+ s$/, "7 right and 3 wrong");
                 await picture(page, `${shape} quiz menu with record`);
                 // Every write is in IndexedDB before the page goes.
                 assert.equal(await page.evaluate(() =>
                     window.elementQuiz.module.browserStorage.settled()), true);
 
                 await page.reload();
-                const reloaded = await waitFor(page, (all) => named(all, "quiz10") &&
-                    recordText(all), "the quiz menu after a reload");
-                assert.equal(recordText(reloaded), record, "the record after a reload");
+                const reloaded = await waitFor(page, (all) => recordShown(all, 10),
+                    "the quiz menu after a reload");
+                assert.equal(recordShown(reloaded, 10), record, "the record after a reload");
                 await page.close();
 
                 const again = await openGame(context, server);
-                const reopened = await waitFor(again, (all) => named(all, "quiz10") &&
-                    recordText(all), "the quiz menu in a new tab");
-                assert.equal(recordText(reopened), record, "the record in a new tab");
+                const reopened = await waitFor(again, (all) => recordShown(all, 10),
+                    "the quiz menu in a new tab");
+                assert.equal(recordShown(reopened, 10), record, "the record in a new tab");
             });
         });
     }
