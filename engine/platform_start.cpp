@@ -7,6 +7,8 @@ namespace engine {
 
 void preparePlatform() {}
 
+void preferFacesFor(const QString&) {}
+
 QString platformSettingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

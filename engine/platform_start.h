@@ -11,6 +11,11 @@ namespace engine {
 // where the system's fonts and window manager serve.
 void preparePlatform();
 
+// Draws the screens made from now on with the faces of this language first (an empty code:
+// none first). Han characters are drawn differently in Japanese, Simplified and Traditional
+// Chinese; a browser carries a face for each. A desktop leaves the choice to fontconfig.
+void preferFacesFor(const QString& language);
+
 // Where the settings live when nobody names a folder: the user's application data folder,
 // or in a browser the folder the page keeps in IndexedDB.
 QString platformSettingsFolder();

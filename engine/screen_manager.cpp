@@ -3,6 +3,7 @@
 #include "frame_clock.h"
 #include "sequence.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,6 +35,19 @@ ScreenManager::ScreenManager(QQmlEngine& engine, QQuickWindow& window, Services&
     clock_ = new FrameClock([this](float dt) { stepFrame(dt); }, this);
     connect(&window_, &QQuickWindow::widthChanged, this, &ScreenManager::fitScreen);
     connect(&window_, &QQuickWindow::heightChanged, this, &ScreenManager::fitScreen);
+    // A game sent to the background (a hidden page, a phone's home screen) stops its clock,
+    // so that no frame counts the time it was away.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                const bool away =
+                    state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
+                if (away && clock_->state() == QAbstractAnimation::Running) {
+                    clock_->pause();
+                } else if (!away && clock_->state() == QAbstractAnimation::Paused) {
+                    clock_->restartTiming();
+                    clock_->resume();
+                }
+            });
 }
 
 ScreenManager::~ScreenManager() { discardScreen(); }

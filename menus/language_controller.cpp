@@ -1,6 +1,7 @@
 #include "language_controller.h"
 
 #include "engine/key_value_store.h"
+#include "engine/platform_start.h"
 #include "engine/screen_loader.h"
 #include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
@@ -11,8 +12,10 @@ const QString kQuizMenu = QStringLiteral("GameMenu");
 
 void LanguageController::create() {
     const engine::KeyValueStore& store = *services().store;
-    if (!store.hasKey(settings::kLanguage)) return;
-    lang = store.getText(settings::kLanguage);
+    lang = store.hasKey(settings::kLanguage) ? store.getText(settings::kLanguage) : QString();
+    // The language screen itself shows every language's name: no language's face first.
+    engine::preferFacesFor(lang);
+    if (lang.isEmpty()) return;
     services().screens->load(kQuizMenu);
 }
 
@@ -24,5 +27,6 @@ void LanguageController::chooseLanguage(const char* code) {
     if (ac) ac->ClickSound();
     lang = QString::fromLatin1(code);
     services().store->setText(settings::kLanguage, lang);
+    engine::preferFacesFor(lang);
     services().screens->load(kQuizMenu);
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 #include <QWindow>
 #include <emscripten/html5.h>
@@ -12,27 +13,53 @@
 namespace engine {
 namespace {
 
-// The cut faces built into the program (tools/subset_fonts.py): their table lists each file
-// and its family, the Latin face first.
-void registerFonts() {
-    QFile table(QStringLiteral(":/fonts/faces.tsv"));
-    if (!table.open(QIODevice::ReadOnly)) {
-        qWarning("the program carries no fonts");
-        return;
-    }
+// The cut faces built into the program (tools/subset_fonts.py). Their table lists each face
+// file with its family, the Latin face first, then the languages that have a face of their
+// own: Han characters look different in Japanese, Simplified and Traditional Chinese.
+struct FaceTable {
+    QStringList files;
     QStringList families;
+    QHash<QString, QString> languageFamily;
+};
+
+FaceTable readFaces() {
+    FaceTable faces;
+    QFile table(QStringLiteral(":/fonts/faces.tsv"));
+    if (!table.open(QIODevice::ReadOnly)) return faces;
     for (const QByteArray& line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 3 || fields[0] != "face") continue;
-        const QString file = QStringLiteral(":/fonts/") + QString::fromUtf8(fields[1]);
-        if (QFontDatabase::addApplicationFont(file) < 0)
-            qWarning("cannot load %s", fields[1].data());
+        if (fields.size() != 3) continue;
+        const QString second = QString::fromUtf8(fields[1]);
         const QString family = QString::fromUtf8(fields[2]);
-        if (!families.contains(family)) families << family;
+        if (fields[0] == "face") {
+            faces.files << second;
+            if (!faces.families.contains(family)) faces.families << family;
+        } else if (fields[0] == "language") {
+            faces.languageFamily.insert(second, family);
+        }
     }
+    return faces;
+}
+
+// The application's font: the Latin face, then the language's own face, then the others for
+// the characters neither has.
+void useFamilies(const FaceTable& faces, const QString& language) {
+    QStringList families = faces.families;
+    const QString own = faces.languageFamily.value(language);
+    if (!own.isEmpty() && families.removeOne(own)) families.insert(1, own);
     QFont font(families.value(0));
     font.setFamilies(families);
     QGuiApplication::setFont(font);
+}
+
+void registerFonts() {
+    const FaceTable faces = readFaces();
+    if (faces.files.isEmpty()) qWarning("the program carries no fonts");
+    for (const QString& file : faces.files) {
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file) < 0)
+            qWarning("cannot load the font %s", qPrintable(file));
+    }
+    useFamilies(faces, QString());
 }
 
 // A hidden page is an application in the background: the clock stops and writes go out.
@@ -48,6 +75,8 @@ void preparePlatform() {
     registerFonts();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
 }
+
+void preferFacesFor(const QString& language) { useFamilies(readFaces(), language); }
 
 // Mounted and read by the page before the program starts (browser_storage.js).
 QString platformSettingsFolder() { return QStringLiteral("/settings"); }

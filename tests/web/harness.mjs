@@ -182,8 +182,14 @@ export async function tapItem(page, item, holdMs = 0) {
 // Swipes the language list until the named button lies whole inside it, then taps it.
 export async function tapLanguage(page, name, holdMs = 0) {
     for (let tries = 0; tries < 12; ++tries) {
-        const list = await waitFor(page, (all) => named(all, "languageList") && named(all, name),
-            "the language list");
+        // A list still gliding from a swipe would take the tap as a stop: wait for it to rest.
+        let still = null;
+        const list = await waitFor(page, (all) => {
+            const button = named(all, "languageList") && named(all, name);
+            const settled = button && still === button.y;
+            still = button ? button.y : null;
+            return settled;
+        }, "the language list at rest");
         const box = named(list, "languageList");
         const button = named(list, name);
         if (button.y >= box.y && button.y + button.height <= box.y + box.height) {

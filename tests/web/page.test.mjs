@@ -6,7 +6,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    answerQuiz, named, openGame, picture, recordShown, root, screens, sharedBrowser, tapItem,
+    answerQuiz, items, named, openGame, picture, recordShown, root, screens, sharedBrowser, tapItem,
     tapLanguage, waitFor, waitForItem,
 } from "./harness.mjs";
 
@@ -24,6 +24,10 @@ function textsOf(code) {
     texts.push(...readFileSync(bank, "utf8").split("\n").filter(Boolean));
     return texts;
 }
+
+// The quiz menu's title in each language, from the game's own table.
+const titles = Object.fromEntries([...readFileSync(join(root, "menus/quiz_menu_texts.cpp"), "utf8")
+    .matchAll(/QuizMenuTextRow\{"(\w+)", "([^"]*)"/g)].map((row) => [row[1], row[2]]));
 
 describe("glyphs", () => {
     test("every text of the 40 languages has its glyphs, regular and bold", async () => {
@@ -62,7 +66,9 @@ describe("glyphs", () => {
             for (const { name } of buttons) {
                 await tapLanguage(page, name);
                 const menu = await waitForItem(page, "languageMenu");
-                const texts = (await waitFor(page, (all) => named(all, "quiz10"), "quiz menu"))
+                const code = name.slice("StartGame".length).toLowerCase();
+                const texts = (await waitFor(page, (all) => named(all, "quiz10") &&
+                    all.some((item) => item.text === titles[code]), `the quiz menu in ${code}`))
                     .map((item) => item.text).filter(Boolean);
                 const gone = await page.evaluate((texts) => texts.map((text) =>
                     window.elementQuiz.module.missingGlyphs(text, true)).join(""), texts);
@@ -131,6 +137,50 @@ describe("sound", () => {
             const running = await page.evaluate(() =>
                 window.elementQuiz.module.pageAudio.contexts.map((context) => context.state));
             assert.ok(running.includes("running"), `an audio context runs: ${running}`);
+        });
+    });
+});
+
+// Makes the page hidden or shown again, as a phone does when its player leaves for another
+// app and comes back.
+async function setHidden(page, hidden) {
+    await page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+        Object.defineProperty(document, "visibilityState", {
+            configurable: true, get: () => (hidden ? "hidden" : "visible"),
+        });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+}
+
+const clockSeconds = (list) => {
+    const clock = list.find((item) => /^\d+ s$/.test(item.text || ""));
+    return clock ? Number.parseInt(clock.text, 10) : null;
+};
+
+describe("a hidden page", () => {
+    test("stops the quiz's clock and its sound until it is shown again", async () => {
+        await browser.run(phone, async (context, server) => {
+            const page = await openGame(context, server);
+            await tapLanguage(page, "StartGameEN", 20);
+            await tapItem(page, await waitForItem(page, "quiz10"), 20);
+            await waitForItem(page, "cell118");
+            await answerQuiz(page, 1, 1);
+            const before = clockSeconds(await waitFor(page, (all) => clockSeconds(all) !== null,
+                "the clock"));
+            await setHidden(page, true);
+            await page.waitForTimeout(300);
+            const states = await page.evaluate(() =>
+                window.elementQuiz.module.pageAudio.contexts.map((context) => context.state));
+            assert.ok(!states.includes("running"), `no sound while hidden: ${states}`);
+            await page.waitForTimeout(3000);
+            await setHidden(page, false);
+            await page.waitForTimeout(400);
+            const after = clockSeconds(await items(page));
+            assert.ok(after - before <= 1, `the clock went from ${before} s to ${after} s`);
+            const resumed = await page.evaluate(() =>
+                window.elementQuiz.module.pageAudio.contexts.map((context) => context.state));
+            assert.ok(resumed.includes("running"), `sound again once shown: ${resumed}`);
         });
     });
 });
