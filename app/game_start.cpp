@@ -3,18 +3,22 @@
 #include "engine/content_files.h"
 #include "engine/file_store.h"
 #include "engine/font_warm_up.h"
+#include "engine/quit_signals.h"
 #include "engine/runtime.h"
 #include "engine/screen_manager.h"
 #include "services/game_content.h"
 #include "services/settings_keys.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <chrono>
 #include <cstdio>
 
 namespace {
+
+constexpr auto kSettingsFolderVariable = "ELEMENT_QUIZ_SETTINGS_DIR";
 
 const QStringList kScreens{QStringLiteral("LanguageMenu"), QStringLiteral("GameMenu"),
                            QStringLiteral("Game")};
@@ -98,7 +102,7 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
     const QCommandLineOption settingsDir(
         QStringLiteral("settings-dir"),
         QStringLiteral("Folder of the stored settings (default: the user's application data "
-                       "folder, or $ELEMENT_QUIZ_SETTINGS_DIR)."),
+                       "folder, or $ELEMENT_QUIZ_SETTINGS_DIR); absolute."),
         QStringLiteral("folder"));
     const QCommandLineOption contentDir(
         QStringLiteral("content-dir"),
@@ -153,7 +157,25 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
         return std::nullopt;
     }
     options.windowSize = *windowSize;
-    options.settingsFolder = parser.value(settingsDir);
+    // A folder relative to wherever the game was started from, or an empty one, would
+    // scatter settings files or fall back to another folder unasked.
+    if (parser.isSet(settingsDir)) {
+        const QString folder = parser.value(settingsDir);
+        if (!QDir::isAbsolutePath(folder)) {
+            *error =
+                QStringLiteral("--settings-dir takes an absolute folder, not \"%1\"").arg(folder);
+            return std::nullopt;
+        }
+        options.settingsFolder = QDir::cleanPath(folder);
+    } else if (const QString folder = qEnvironmentVariable(kSettingsFolderVariable);
+               !folder.isEmpty()) {
+        if (!QDir::isAbsolutePath(folder)) {
+            *error = QStringLiteral("%1 must name an absolute folder, not \"%2\"")
+                         .arg(QLatin1String(kSettingsFolderVariable), folder);
+            return std::nullopt;
+        }
+        options.settingsFolder = QDir::cleanPath(folder);
+    }
     options.contentFolder = parser.value(contentDir);
     options.sound = !parser.isSet(mute);
     options.checkOnly = parser.isSet(check);
@@ -181,11 +203,16 @@ int runGame(const StartOptions& options) {
     if (!content.problems().isEmpty()) return brokenContent(content.finish());
 
     engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.settingsFolder = options.settingsFolder;
+    runtimeOptions.settingsFolder =
+        options.settingsFolder.value_or(engine::Runtime::defaultSettingsFolder());
+    // A check reads the settings as the game would and changes nothing on the disk.
+    runtimeOptions.readOnlySettings = options.checkOnly;
     runtimeOptions.screens = kScreens;
     runtimeOptions.sound = options.sound && !options.checkOnly;
     runtimeOptions.randomSeed = options.randomSeed;
     engine::Runtime runtime(runtimeOptions);
+    // Outlives nothing the runtime owns: the loop ends, then the runtime saves and goes.
+    const engine::QuitOnSignals quitOnSignals;
     int fatal = 0;
     QObject::connect(&runtime, &engine::Runtime::fatalError, [&fatal](const QString& message) {
         report(message);

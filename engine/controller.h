@@ -8,6 +8,7 @@
 namespace engine {
 
 class KeyValueStore;
+class SaveStatus;
 class RandomSource;
 class ScreenLoader;
 class SequenceRunner;
@@ -16,6 +17,8 @@ class AdvertService;
 // What the engine lends to the components of the screen in front.
 struct Services {
     KeyValueStore* store = nullptr;
+    // Whether the store's writes reach the disk; none in a test without a disk.
+    SaveStatus* saveStatus = nullptr;
     RandomSource* random = nullptr;
     ScreenLoader* screens = nullptr;
     SequenceRunner* sequences = nullptr;

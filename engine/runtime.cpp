@@ -1,8 +1,8 @@
 #include "runtime.h"
 
+#include "adverts/offline_adverts.h"
 #include "audio_mixer.h"
 #include "file_store.h"
-#include "adverts/offline_adverts.h"
 #include "random_source.h"
 #include "screen_manager.h"
 
@@ -11,19 +11,45 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <chrono>
 
 namespace engine {
 
-QString Runtime::settingsFolderFor(const QString& requested) {
-    if (!requested.isEmpty()) return QDir(requested).absolutePath();
-    const QString fromEnvironment = qEnvironmentVariable("ELEMENT_QUIZ_SETTINGS_DIR");
-    if (!fromEnvironment.isEmpty()) return QDir(fromEnvironment).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sent to the background, the game may be stopped or ended unasked: a short wait for the disk.
+constexpr auto kBackgroundPatience = 2s;
+
+} // namespace
+
+QString Runtime::defaultSettingsFolder() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Without a home folder Qt falls back to the root or the working folder; the XDG rules
+    // ignore a relative data folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    QString base;
+    if (QDir::isAbsolutePath(dataHome))
+        base = dataHome;
+    else if (QDir::isAbsolutePath(home))
+        base = QDir(home).filePath(QStringLiteral(".local/share"));
+    if (base.isEmpty()) return {};
+    return QDir::cleanPath(QDir(base).filePath(QCoreApplication::applicationName()));
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir::isAbsolutePath(folder) ? folder : QString();
+#endif
 }
 
 Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     : QObject(parent), options_(options) {
-    store_ = std::make_unique<FileStore>(settingsFolderFor(options.settingsFolder));
+    const QString folder =
+        QDir::isAbsolutePath(options.settingsFolder) ? options.settingsFolder : QString();
+    store_ = std::make_unique<FileStore>(folder, options.readOnlySettings
+                                                     ? FileStore::Access::ReadOnly
+                                                     : FileStore::Access::ReadWrite);
     if (!store_->warning().isEmpty()) qWarning("%s", qPrintable(store_->warning()));
     random_ = options.randomSeed ? std::make_unique<SharedRandom>(*options.randomSeed)
                                  : std::make_unique<SharedRandom>();
@@ -45,20 +71,25 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     }
 
     services_.store = store_.get();
+    services_.saveStatus = &store_->status();
     services_.random = random_.get();
     services_.adverts = adverts_.get();
     services_.platform = buildPlatform();
     screens_ = new ScreenManager(*qml_, *window_, services_, this);
     // A phone stops every thread of a game sent to the background and may end it unasked
-    // later: what is still on its way to the disk gets there first.
+    // later: what is still on its way to the disk gets there first, and what failed to get
+    // there is tried again.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) store_->waitForDisk();
+                if (state != Qt::ApplicationActive) store_->flush(kBackgroundPatience);
             });
     connect(screens_, &ScreenManager::fatalError, this, &Runtime::fatalError);
 }
 
 Runtime::~Runtime() {
+    // Closing is the end of the delayed work too (the record of a quiz that has just
+    // ended); the store then saves what is unsaved, with a bounded wait.
+    screens_->finishDelayedWork();
     delete screens_;
     screens_ = nullptr;
     window_.reset();

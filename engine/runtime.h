@@ -19,9 +19,11 @@ class OfflineAdverts;
 class ScreenManager;
 
 struct RuntimeOptions {
-    // Empty: the ELEMENT_QUIZ_SETTINGS_DIR environment variable, else the user's
-    // application data folder.
+    // An absolute folder (see defaultSettingsFolder()); empty: nothing is saved, and the
+    // store's status says so.
     QString settingsFolder;
+    // Nothing on the disk changes: a maintainer's check.
+    bool readOnlySettings = false;
     // Screens built ahead (once the first frame is shown), so that a switch shows its first
     // frame at once.
     QStringList screens;
@@ -37,7 +39,9 @@ public:
     explicit Runtime(const RuntimeOptions& options, QObject* parent = nullptr);
     ~Runtime() override;
 
-    static QString settingsFolderFor(const QString& requested);
+    // The user's application data folder; empty when the system gives none that can be
+    // trusted (no home folder set, or a relative one): never the root nor the working folder.
+    static QString defaultSettingsFolder();
 
     // Builds the first screen and shows it, then the others; false (after fatalError) on
     // broken content.

@@ -183,6 +183,14 @@ Item {
         fontSize: Math.min(textSize * 0.85, height * 0.5)
     }
 
+    // Shown while progress cannot be saved, over the results too: a new record may be unsaved.
+    SaveNoticeBar {
+        unit: textSize
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: margin * 0.5
+    }
+
     // Results: hidden until the pause after the last answer shows them.
     Item {
         id: resultsBackdrop

@@ -87,15 +87,18 @@ private:
 };
 
 // The player's session while every write fails: choose 25 questions, play them to a new
-// record, try again, go back to the menu. Checks what the screens show; nothing reaches the
-// disk.
-void playWhileWritesFail(const QString& folder) {
+// record, try again, go back to the menu. Checks what the screens show: play goes on, the
+// notice says why nothing is saved, and the menu shows no record that is not on the disk.
+void playWhileWritesFail(const QString& folder, const char* noticeKey) {
     ScreenWarnings warnings;
     ScreenHarness game(folder);
     QVERIFY(game.start(QStringLiteral("LanguageMenu")));
+    const QString notice = ownText(noticeKey);
+    QVERIFY2(!notice.isEmpty(), noticeKey);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
     QCOMPARE(menuRecord(game, 25), QStringLiteral("none"));
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
     const FileStore& store = game.runtime().store();
 
     // The choice is not saved, and is played all the same.
@@ -103,6 +106,7 @@ void playWhileWritesFail(const QString& folder) {
     QVERIFY(game.waitForScreen(QStringLiteral("Game")));
     QVERIFY(!store.lastCommitSucceeded());
     QCOMPARE(controllerOf<Manager>(game)->kysymyksiaAlussa, 25);
+    QTRY_COMPARE(saveNotice(game), notice);
     QVERIFY(playQuiz(game, 25, 20));
     QVERIFY(!store.lastCommitSucceeded());
     const QString result = panelResult(controllerOf<Manager>(game));
@@ -120,10 +124,13 @@ void playWhileWritesFail(const QString& folder) {
     QCOMPARE(panelResult(controllerOf<Manager>(game)).section(QLatin1Char('/'), 0, 1),
              QStringLiteral("3/22"));
     QCOMPARE(panelRecord(controllerOf<Manager>(game)), result);
+    QCOMPARE(saveNotice(game), notice);
     QVERIFY(game.tap(QStringLiteral("toMenu")));
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
-    QCOMPARE(menuRecord(game, 25), result);
+    // Not on the disk, so not shown as stored.
+    QCOMPARE(menuRecord(game, 25), QStringLiteral("none"));
     QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
+    QCOMPARE(saveNotice(game), notice);
     QVERIFY(!store.lastCommitSucceeded());
     QVERIFY2(warnings.screenWarnings().isEmpty(),
              qPrintable(warnings.screenWarnings().join(QLatin1Char('\n'))));
@@ -150,7 +157,8 @@ class FileSizeLimitChild : public QObject {
 public:
     explicit FileSizeLimitChild(const QString& folder) : folder_(folder) {}
 private slots:
-    void playWhileWritesFail() { ::playWhileWritesFail(folder_); }
+    // A write past the limit fails with EFBIG: no reason the player could act on.
+    void playWhileWritesFail() { ::playWhileWritesFail(folder_, "save_failed"); }
 
 private:
     QString folder_;
@@ -218,7 +226,7 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
     switch (obstacle) {
     case Obstacle::FullDisk:
         QVERIFY(disk->fill());
-        playWhileWritesFail(folder);
+        playWhileWritesFail(folder, "save_failed_disk_full");
         if (QTest::currentTestFailed()) return;
         // While the disk is full, the last good values read back.
         lastGoodValuesOnDisk(folder, original);
@@ -246,7 +254,7 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
             QSKIP("this file system lets root write into any folder, and cannot make one "
                   "immutable");
         }
-        playWhileWritesFail(folder);
+        playWhileWritesFail(folder, "save_failed_no_permission");
         if (QTest::currentTestFailed()) return;
         lastGoodValuesOnDisk(folder, original);
         if (QTest::currentTestFailed()) return;
