@@ -2,10 +2,10 @@
 // the game drawable with the installed fonts, the answers and the board consistent.
 
 #include "../support/screen_harness.h"
-#include "services/game_content.h"
 #include "game/game_texts.h"
 #include "glyphs.h"
 #include "menus/quiz_menu_texts.h"
+#include "readers/content_parsers.h"
 #include "services/language_codes.h"
 
 #include <QFontDatabase>
@@ -46,12 +46,18 @@ QList<std::pair<QString, QString>> tableTexts() {
 class ContentTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(loadGameContent()); }
+    void initTestCase() {
+        QVERIFY2(content_.problems().isEmpty(),
+                 qPrintable(content_.problems().join(QLatin1Char('\n'))));
+    }
     void banks_data();
     void banks();
     void answersMatchTheBoard();
     void tableTextsAreDrawable();
     void fontsAreInstalled();
+
+private:
+    LoadedContent content_;
 };
 
 void ContentTest::banks_data() {
@@ -62,8 +68,8 @@ void ContentTest::banks_data() {
 
 void ContentTest::banks() {
     QFETCH(QString, code);
-    const QStringList bank = GameContent::instance().bank(code);
-    QCOMPARE(bank.size(), GameContent::kQuestions);
+    const QStringList bank = content_.catalog().banks.value(code);
+    QCOMPARE(bank.size(), content::kQuestions);
     QHash<QString, int> seen;
     const QFont font = boldGameFont();
     for (int i = 0; i < bank.size(); ++i) {
@@ -83,12 +89,12 @@ void ContentTest::banks() {
 }
 
 void ContentTest::answersMatchTheBoard() {
-    const QList<int> answers = GameContent::instance().answers();
-    QCOMPARE(answers.size(), GameContent::kQuestions);
+    const QList<int> answers = content_.catalog().answers;
+    QCOMPARE(answers.size(), content::kQuestions);
     // The first 118 questions name the elements in order; the facts point anywhere.
     for (int i = 0; i < 118; ++i)
         QCOMPARE(answers[i], i + 1);
-    QCOMPARE(GameContent::instance().elements().size(), 118);
+    QCOMPARE(content_.catalog().elements.size(), 118);
 }
 
 void ContentTest::tableTextsAreDrawable() {
