@@ -26,7 +26,7 @@ QFont boldGameFont() {
 
 // Every text the tables of the program give (the screens' fixed tables and the game's own
 // texts), one per row and field, with where it comes from.
-QList<std::pair<QString, QString>> tableTexts() {
+QList<std::pair<QString, QString>> tableTexts(const ContentCatalog& content) {
     QList<std::pair<QString, QString>> texts;
     for (const GameTextRow& row : kGameTexts) {
         const QString code = QString::fromLatin1(row.code);
@@ -40,7 +40,7 @@ QList<std::pair<QString, QString>> tableTexts() {
         texts.push_back({code + QStringLiteral(" quiz menu"), QString::fromUtf8(row.kieli)});
     }
     for (const char* code : kLanguageCodes) {
-        const QVariantMap own = GameContent::instance().ownTexts(QLatin1String(code));
+        const QVariantMap own = content.ownTexts.value(QLatin1String(code));
         for (auto text = own.cbegin(); text != own.cend(); ++text)
             texts.push_back({QLatin1String(code) + QStringLiteral(" own text ") + text.key(),
                              text.value().toString()});
@@ -94,7 +94,7 @@ void ContentTest::banks() {
                  qPrintable(where(code, i, text) + QStringLiteral(" cannot draw ") + missing));
     }
     // Past the element names come the facts; none may give its answer away by naming it.
-    const QList<int> answers = GameContent::instance().answers();
+    const QList<int> answers = content_.catalog().answers;
     for (int i = 118; i < bank.size(); ++i) {
         const QString& name = bank[answers[i] - 1];
         QVERIFY2(!bank[i].contains(name, Qt::CaseInsensitive),
@@ -116,7 +116,7 @@ void ContentTest::tableTextsAreDrawable() {
     // The check itself: a character that no font has is reported, a rare one that Noto has is not.
     QVERIFY(!missingGlyphs(QString::fromUcs4(U"a\U0010FFFD"), font).isEmpty());
     QVERIFY(missingGlyphs(QString::fromUcs4(U"\U0002CB3B"), font).isEmpty());
-    for (const auto& [from, text] : tableTexts()) {
+    for (const auto& [from, text] : tableTexts(content_.catalog())) {
         QVERIFY2(!text.isEmpty(), qPrintable(from));
         const QString missing = missingGlyphs(text, font);
         QVERIFY2(missing.isEmpty(),
