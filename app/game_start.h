@@ -8,9 +8,7 @@
 // How the player or a maintainer asked the game to start.
 struct StartOptions {
     QString firstScreen = QStringLiteral("LanguageMenu");
-    // Nothing: the user's application data folder; an empty text: none could be found, so
-    // nothing is saved (the game says so). Always absolute otherwise.
-    std::optional<QString> settingsFolder;
+    QString settingsFolder;
     QString contentFolder;
     std::optional<int> questionCount;
     QSize windowSize{1170, 540};

@@ -64,7 +64,7 @@ struct FileStore::Outcomes {
     FileStore* store = nullptr;
 };
 
-FileStore::FileStore(const QString& folder, Access access)
+FileStore::FileStore(const QString& folder, Access access, bool ownThread)
     : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kFileName))),
       access_(access), outcomes_(std::make_shared<Outcomes>()) {
     if (path_.isEmpty()) {
@@ -73,14 +73,15 @@ FileStore::FileStore(const QString& folder, Access access)
         return;
     }
     load();
-    if (access_ == Access::ReadWrite) {
+    saving_ = access_ == Access::ReadWrite;
+    if (saving_ && ownThread) {
         outcomes_->store = this;
         thread_ = std::make_unique<LatestJobThread>();
     }
 }
 
 FileStore::~FileStore() {
-    if (!thread_) return;
+    if (!saving_) return;
     absorb();
     if (unsaved()) post();
     {
@@ -266,14 +267,14 @@ void FileStore::commit() {
 }
 
 void FileStore::post() {
-    if (!thread_ || changes_.empty()) return;
+    if (!saving_ || changes_.empty()) return;
     std::uint64_t job = 0;
     {
         std::lock_guard lock(outcomes_->mutex);
         job = ++postedJobs_;
     }
-    thread_->post([path = path_, fallback = stored_, changes = pendingList(),
-                   ticket = changes_.back().ticket, job, outcomes = outcomes_] {
+    auto save = [path = path_, fallback = stored_, changes = pendingList(),
+                 ticket = changes_.back().ticket, job, outcomes = outcomes_] {
         SaveOutcome outcome = saveToDisk(path, fallback, changes);
         outcome.ticket = ticket;
         std::lock_guard lock(outcomes->mutex);
@@ -283,7 +284,13 @@ void FileStore::post() {
         if (FileStore* store = outcomes->store)
             QMetaObject::invokeMethod(
                 &store->status_, [store] { store->absorb(); }, Qt::QueuedConnection);
-    });
+    };
+    if (thread_) {
+        thread_->post(std::move(save));
+        return;
+    }
+    save();
+    absorb();
 }
 
 void FileStore::absorb() const {
@@ -323,7 +330,7 @@ bool FileStore::waitAndAbsorb(std::chrono::milliseconds limit) const {
 }
 
 bool FileStore::waitForDisk() const {
-    if (access_ == Access::ReadOnly) return true;
+    if (access_ == Access::ReadOnly && !path_.isEmpty()) return true;
     return waitAndAbsorb(std::chrono::minutes(1));
 }
 

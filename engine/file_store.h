@@ -31,8 +31,10 @@ public:
     // overwritten) and the store starts empty; an entry that cannot be read is dropped alone,
     // and the whole file is copied aside before the first save drops it for good. warning()
     // says what happened. An empty folder keeps the values in memory only (status() says
-    // so); ReadOnly never changes anything on the disk.
-    explicit FileStore(const QString& folder, Access access = Access::ReadWrite);
+    // so); ReadOnly never changes anything on the disk. Without a thread of its own (a
+    // platform without threads), every save is made at once, inside the write.
+    explicit FileStore(const QString& folder, Access access = Access::ReadWrite,
+                       bool ownThread = true);
     // Saves what is still unsaved, waiting at most a few seconds for the disk.
     ~FileStore() override;
     FileStore(const FileStore&) = delete;
@@ -112,6 +114,7 @@ private:
     std::uint64_t postedJobs_ = 0;
     mutable SaveStatus status_;
     std::shared_ptr<Outcomes> outcomes_;
+    bool saving_ = false;
     // Last: goes first, so that nothing it runs outlives the store's fields.
     std::unique_ptr<LatestJobThread> thread_;
 };

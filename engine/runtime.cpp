@@ -22,34 +22,45 @@ using namespace std::chrono_literals;
 // Sent to the background, the game may be stopped or ended unasked: a short wait for the disk.
 constexpr auto kBackgroundPatience = 2s;
 
-} // namespace
+QString absoluteOrNone(const QString& folder) {
+    return QDir::isAbsolutePath(folder) ? QDir::cleanPath(folder) : QString();
+}
 
-QString Runtime::defaultSettingsFolder() {
+// The user's data folder.
+QString userDataFolder() {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // Without a home folder Qt falls back to the root or the working folder; the XDG rules
     // ignore a relative data folder.
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) return dataHome;
     const QString home = qEnvironmentVariable("HOME");
-    QString base;
-    if (QDir::isAbsolutePath(dataHome))
-        base = dataHome;
-    else if (QDir::isAbsolutePath(home))
-        base = QDir(home).filePath(QStringLiteral(".local/share"));
-    if (base.isEmpty()) return {};
-    return QDir::cleanPath(QDir(base).filePath(QCoreApplication::applicationName()));
+    if (QDir::isAbsolutePath(home)) return QDir(home).filePath(QStringLiteral(".local/share"));
+    return {};
 #else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir::isAbsolutePath(folder) ? folder : QString();
+    return absoluteOrNone(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 #endif
+}
+
+} // namespace
+
+QString Runtime::settingsFolderFor(const RuntimeOptions& options) {
+    if (!options.settingsFolder.isEmpty()) return absoluteOrNone(options.settingsFolder);
+    const QString fromEnvironment =
+        options.settingsVariable.isEmpty()
+            ? QString()
+            : qEnvironmentVariable(options.settingsVariable.toLocal8Bit().constData());
+    if (!fromEnvironment.isEmpty()) return absoluteOrNone(fromEnvironment);
+    const QString data = userDataFolder();
+    if (data.isEmpty() || options.applicationName.isEmpty()) return {};
+    return QDir::cleanPath(QDir(data).filePath(options.applicationName));
 }
 
 Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     : QObject(parent), options_(options) {
-    const QString folder =
-        QDir::isAbsolutePath(options.settingsFolder) ? options.settingsFolder : QString();
-    store_ = std::make_unique<FileStore>(folder, options.readOnlySettings
-                                                     ? FileStore::Access::ReadOnly
-                                                     : FileStore::Access::ReadWrite);
+    store_ = std::make_unique<FileStore>(settingsFolderFor(options),
+                                         options.readOnlySettings ? FileStore::Access::ReadOnly
+                                                                  : FileStore::Access::ReadWrite,
+                                         options.threads);
     if (!store_->warning().isEmpty()) qWarning("%s", qPrintable(store_->warning()));
     random_ = options.randomSeed ? std::make_unique<SharedRandom>(*options.randomSeed)
                                  : std::make_unique<SharedRandom>();
@@ -58,10 +69,10 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     adverts_ = std::make_unique<OfflineAdverts>();
     if (options.sound) mixer_ = new AudioMixer(this);
     qml_ = std::make_unique<QQmlEngine>();
-    // The game's own module is compiled into the program under qrc:/ElementQuiz.
+    // The QML modules are compiled into the program under qrc:/<module>.
     qml_->addImportPath(QStringLiteral("qrc:/"));
     window_ = std::make_unique<QQuickWindow>();
-    window_->setTitle(QStringLiteral("Element Quiz"));
+    window_->setTitle(options.windowTitle);
     window_->setColor(Qt::black);
     if (mixer_) {
         // The output opens once the first frame is shown: meeting the sound server would
@@ -75,7 +86,10 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     services_.random = random_.get();
     services_.adverts = adverts_.get();
     services_.platform = buildPlatform();
+    services_.mixer = mixer_;
+    services_.clips = &clips_;
     screens_ = new ScreenManager(*qml_, *window_, services_, this);
+    screens_->setScreenFolder(options.screenFolder, options.sourceRoot);
     // A phone stops every thread of a game sent to the background and may end it unasked
     // later: what is still on its way to the disk gets there first, and what failed to get
     // there is tried again.

@@ -30,10 +30,11 @@ QString SaveNotice::textKey() const {
 
 void SaveNotice::show() {
     const QString key = textKey();
-    if (!key.isEmpty()) {
+    const auto* own = qobject_cast<const GameContent*>(content);
+    if (!key.isEmpty() && own) {
         // Before a language is chosen, English.
-        QVariantMap texts = GameContent::instance().ownTexts(lang_);
-        if (texts.isEmpty()) texts = GameContent::instance().ownTexts(QStringLiteral("en"));
+        QVariantMap texts = own->ownTexts(lang_);
+        if (texts.isEmpty()) texts = own->ownTexts(QStringLiteral("en"));
         engine::ui::setText(label, texts.value(key).toString());
     }
     engine::ui::setVisible(panel, !key.isEmpty());

@@ -13,11 +13,14 @@ class SaveNotice : public engine::Controller {
     QML_ELEMENT
     Q_PROPERTY(QObject* panel MEMBER panel REQUIRED)
     Q_PROPERTY(QObject* label MEMBER label REQUIRED)
+    // The screens' GameContent, whose own texts the notice shows.
+    Q_PROPERTY(QObject* content MEMBER content REQUIRED)
 public:
     using Controller::Controller;
 
     QObject* panel = nullptr;
     QObject* label = nullptr;
+    QObject* content = nullptr;
 
     void create() override;
 

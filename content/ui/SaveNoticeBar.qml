@@ -19,6 +19,7 @@ Rectangle {
     SaveNotice {
         panel: bar
         label: caption
+        content: GameContent
     }
     Text {
         id: caption

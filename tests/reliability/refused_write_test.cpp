@@ -93,7 +93,7 @@ void playWhileWritesFail(const QString& folder, const char* noticeKey) {
     ScreenWarnings warnings;
     ScreenHarness game(folder);
     QVERIFY(game.start(QStringLiteral("LanguageMenu")));
-    const QString notice = ownText(noticeKey);
+    const QString notice = ownText(game, noticeKey);
     QVERIFY2(!notice.isEmpty(), noticeKey);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);

@@ -89,8 +89,9 @@ inline QString saveNotice(ScreenHarness& game) {
 }
 
 // The notice's text for one of the game's own text keys, in English.
-inline QString ownText(const char* key) {
-    return GameContent::instance()
+inline QString ownText(ScreenHarness& game, const char* key) {
+    return game.session()
+        .content()
         .ownTexts(QStringLiteral("en"))
         .value(QLatin1String(key))
         .toString();
