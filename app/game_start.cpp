@@ -81,10 +81,6 @@ void reportFirstFrame(engine::Runtime& runtime) {
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
-} // namespace
-
-namespace {
-
 // Every option of the game's command line, with its help.
 struct OptionTable {
     QCommandLineParser parser;
