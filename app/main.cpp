@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("element-quiz"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Element Quiz"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ELEMENT_QUIZ_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ELEMENT_QUIZ_APP_ID));
     // Noto covers every script of the 40 languages; fontconfig falls back within the family.
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans")));
 

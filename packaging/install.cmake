@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 
 set(ELEMENT_QUIZ_APP_ID org.elementquiz.ElementQuiz)
 set(ELEMENT_QUIZ_RELEASE_DATE 2026-12-24)
+# The window names its desktop entry, so that docks and task bars show the game's icon.
+target_compile_definitions(element-quiz PRIVATE ELEMENT_QUIZ_APP_ID="${ELEMENT_QUIZ_APP_ID}")
 set(ELEMENT_QUIZ_WEB_ADDRESS "https://elementquiz.org" CACHE STRING
     "Home page of the game; the metainfo's screenshots are under docs/screenshots/ there")
 set(ELEMENT_QUIZ_MAINTAINER "Element Quiz developers <developers@elementquiz.org>" CACHE STRING
