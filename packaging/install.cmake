@@ -3,13 +3,15 @@
 # metainfo, manual page and copyright note.
 include(GNUInstallDirs)
 
-set(ELEMENT_QUIZ_APP_ID org.elementquiz.ElementQuiz)
+# The studio has no domain of its own yet: example.org (reserved for examples) stands in
+# until it does; the address and the maintainer can be set at configure time.
+set(ELEMENT_QUIZ_APP_ID org.example.ElementQuiz)
 set(ELEMENT_QUIZ_RELEASE_DATE 2026-12-24)
 # The window names its desktop entry, so that docks and task bars show the game's icon.
 target_compile_definitions(element-quiz PRIVATE ELEMENT_QUIZ_APP_ID="${ELEMENT_QUIZ_APP_ID}")
-set(ELEMENT_QUIZ_WEB_ADDRESS "https://elementquiz.org" CACHE STRING
+set(ELEMENT_QUIZ_WEB_ADDRESS "https://example.org/element-quiz" CACHE STRING
     "Home page of the game; the metainfo's screenshots are under docs/screenshots/ there")
-set(ELEMENT_QUIZ_MAINTAINER "Element Quiz developers <developers@elementquiz.org>" CACHE STRING
+set(ELEMENT_QUIZ_MAINTAINER "Element Quiz developers <developers@example.org>" CACHE STRING
     "Maintainer named in the Debian package")
 
 set(PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
