@@ -6,9 +6,10 @@ import ElementQuiz
 Rectangle {
     id: bar
     property real unit: 16
+    property real maximumWidth: parent ? parent.width - 2 * unit : 400
 
     visible: false
-    width: Math.min(parent ? parent.width - 2 * unit : 400, caption.implicitWidth + 2 * unit)
+    width: Math.min(maximumWidth, caption.implicitWidth + 2 * unit)
     height: caption.height + unit
     radius: unit * 0.4
     color: "#D0401010"
@@ -25,7 +26,7 @@ Rectangle {
         id: caption
         objectName: "saveNotice"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, bar.parent ? bar.parent.width - 4 * bar.unit : 400)
+        width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.unit)
         color: "#FFFFFF"
         font.pixelSize: bar.unit * 0.9
         wrapMode: Text.Wrap
