@@ -173,6 +173,7 @@ private slots:
     void cleanupTestCase();
     void gamePlaysOnWhenWritesFail_data();
     void gamePlaysOnWhenWritesFail();
+    void unsavedRecordIsSavedOnceTheFolderOpens();
 
 private:
     int runs_ = 0;
@@ -278,6 +279,39 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
     QVERIFY2(record.startsWith(QLatin1String("6/4/")), qPrintable(record));
     QCOMPARE(recordText(settings::readRecord(FileStore(folder), 10)), record);
     if (original != kGoodSettings) QVERIFY(keptAside(folder, original));
+}
+
+// A record made while the folder refuses writes: the menu does not show it as stored, and the
+// notice says why; once the folder opens again the next write saves it too, the notice goes,
+// and the menu shows it.
+void RefusedWriteTest::unsavedRecordIsSavedOnceTheFolderOpens() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeBytes(QDir(folder.path()).filePath(kFileName), kGoodSettings));
+    ScreenHarness game(folder.path());
+    QVERIFY(game.start(QStringLiteral("LanguageMenu")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    std::optional<LockedFolder> lock(std::in_place, folder.path());
+    if (!lock->locked()) QSKIP("this file system lets root write into any folder");
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    QVERIFY(playQuiz(game, 10, 8));
+    const QString record = panelRecord(controllerOf<Manager>(game));
+    QVERIFY2(record.startsWith(QLatin1String("8/2/")), qPrintable(record));
+    QTRY_COMPARE(saveNotice(game), ownText(game, "save_failed_no_permission"));
+    QVERIFY(game.tap(QStringLiteral("toMenu")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
+
+    lock.reset();
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    QTRY_COMPARE(saveNotice(game), QStringLiteral("none"));
+    QCOMPARE(recordText(settings::readRecord(FileStore(folder.path()), 10)), record);
+    game.runtime().screens().load(QStringLiteral("GameMenu"));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(menuRecord(game, 10), record);
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
 }
 
 int main(int argc, char** argv) {
