@@ -8,10 +8,10 @@
 //   --child-idle SECONDS --settings-dir FOLDER   an idle quiz's CPU time
 //   --child-session en,ru,...                    a session's peak resident memory
 
+#include "app/game_session.h"
 #include "engine/file_store.h"
 #include "engine/key_value_store.h"
 #include "engine/screen_manager.h"
-#include "services/game_content.h"
 #include "game/manager.h"
 #include "game_driver.h"
 #include "measure.h"
@@ -460,7 +460,8 @@ RecordWrite measureRecordWrite(int runs) {
     RecordWrite write;
     for (int run = 0; run < runs; ++run) {
         const qint64 from = steadyNs();
-        settings::writeRecord(store, kQuizLength, 9 - run % 3, 20 + run);
+        // Each one beats the last, as a record must to be written at all.
+        settings::writeRecord(store, kQuizLength, kQuizLength, 100000 - run);
         write.onGameThread.add(msBetween(from, steadyNs()));
         store.waitForDisk();
         write.toDisk.add(msBetween(from, steadyNs()));
@@ -868,7 +869,7 @@ int main(int argc, char* argv[]) {
         {runsOption, figuresOption, keepOption, idleOption, sessionOption, settingsOption});
     parser.process(app);
 
-    const QStringList problems = GameContent::instance().load();
+    const QStringList problems = LoadedContent().problems();
     if (!problems.isEmpty()) {
         progress(problems.join(QLatin1Char('\n')));
         return 2;

@@ -29,8 +29,6 @@ public:
     // Mixes the next samples; public so tests can pull the stream without a device.
     void mix(std::int16_t* out, std::size_t count);
 
-    static AudioMixer* instance();
-
     // An endless stream that always has samples: Qt's output in a browser pulls only from a
     // sequential device that says it has bytes to read.
     bool isSequential() const override { return true; }
@@ -51,7 +49,6 @@ private:
     };
     std::vector<Voice> voices_;
     QAudioSink* sink_ = nullptr;
-    static AudioMixer* instance_;
 };
 
 } // namespace engine

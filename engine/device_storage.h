@@ -1,18 +1,31 @@
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
 namespace engine {
 
-// Where the files the game writes are only copies of the device's own storage (a browser
-// page keeps them in memory, and IndexedDB holds them across visits), a written file is handed
-// on to that storage. Elsewhere the disk is the storage.
+// Where the files the game writes are only copies of the device's own storage (a browser page
+// keeps them in memory, and IndexedDB holds them across visits), a written file is handed on
+// to that storage, and counts as saved only once the storage has it. Elsewhere the disk is
+// the storage.
 #if defined(__EMSCRIPTEN__)
 // Starts copying the written files to the device's storage (engine/web/browser_storage.cpp).
 void persistDeviceStorage();
-// Whether the storage holds every file handed to it so far, none failing.
+// Whether no copy is on its way.
+bool deviceStorageSettled();
+// Whether the last copy reached the storage.
 bool deviceStorageSound();
+// Calls back on the context's thread a little later, to look again.
+inline void afterDeviceStorage(QObject* context, std::function<void()> then) {
+    QTimer::singleShot(15, context, std::move(then));
+}
 #else
 inline void persistDeviceStorage() {}
+inline bool deviceStorageSettled() { return true; }
 inline bool deviceStorageSound() { return true; }
+inline void afterDeviceStorage(QObject*, std::function<void()>) {}
 #endif
 
 } // namespace engine

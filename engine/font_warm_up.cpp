@@ -1,13 +1,13 @@
 #include "font_warm_up.h"
 
-#include "background_work.h"
-
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace engine {
 
-FontWarmUp::FontWarmUp() : scanned_(startAside([] { QFontDatabase::families(); })) {}
+FontWarmUp::FontWarmUp(bool threads) {
+    if (threads) scanned_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
 
 FontWarmUp::~FontWarmUp() {
     if (scanned_.valid()) scanned_.wait();

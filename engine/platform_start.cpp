@@ -1,6 +1,5 @@
 #include "platform_start.h"
 
-#include <QStandardPaths>
 #include <QWindow>
 
 namespace engine {
@@ -8,10 +7,6 @@ namespace engine {
 void preparePlatform() {}
 
 void preferFacesFor(const QString&) {}
-
-QString platformSettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 void showGameWindow(QWindow& window) { window.show(); }
 

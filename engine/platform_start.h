@@ -16,10 +16,6 @@ void preparePlatform();
 // Chinese; a browser carries a face for each. A desktop leaves the choice to fontconfig.
 void preferFacesFor(const QString& language);
 
-// Where the settings live when nobody names a folder: the user's application data folder,
-// or in a browser the folder the page keeps in IndexedDB.
-QString platformSettingsFolder();
-
 // Shows the game's window: as it is on a desktop, filling the page in a browser.
 void showGameWindow(QWindow& window);
 

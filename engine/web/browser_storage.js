@@ -65,8 +65,11 @@
 
     Module.browserStorage = {
         flush: flush,
+        settledNow: function () {
+            return !state.running && state.pending === 0;
+        },
         sound: function () {
-            return !state.failed && !state.running && state.pending === 0;
+            return !state.failed;
         },
         // For tests and the page: resolves once every write so far is in IndexedDB.
         settled: function () {

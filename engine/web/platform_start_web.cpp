@@ -78,9 +78,6 @@ void preparePlatform() {
 
 void preferFacesFor(const QString& language) { useFamilies(readFaces(), language); }
 
-// Mounted and read by the page before the program starts (browser_storage.js).
-QString platformSettingsFolder() { return QStringLiteral("/settings"); }
-
 void showGameWindow(QWindow& window) { window.showFullScreen(); }
 
 } // namespace engine

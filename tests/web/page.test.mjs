@@ -186,11 +186,7 @@ describe("a hidden page", () => {
 });
 
 describe("settings", () => {
-    // Needs the store to read the file again before each save and apply only its own
-    // changes; until that is in, the test runs and reports without failing the suite.
-    test("two tabs keep each other's records", {
-        todo: "waits for the store to merge each save into the file as it is",
-    }, async () => {
+    test("two tabs keep each other's records", async () => {
         await browser.run(phone, async (context, server) => {
             const first = await openGame(context, server);
             await tapLanguage(first, "StartGameEN");
