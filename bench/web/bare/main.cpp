@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setFont(font);
 
     QQmlApplicationEngine engine;
-    engine.loadFromModule("BarePage", "Bare");
+    engine.load(QUrl(QStringLiteral("qrc:/BarePage/Bare.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
     QObject::connect(
