@@ -4,7 +4,7 @@
 #include "engine/background_work.h"
 #include "engine/clip_cache.h"
 #include "engine/content_files.h"
-#include "language_codes.h"
+#include "languages.h"
 #include "own_text_keys.h"
 #include "readers/content_parsers.h"
 #include "readers/picture_check.h"
@@ -95,8 +95,8 @@ QStringList ContentLoader::finish() {
 
 ContentLoader::Banks ContentLoader::readBanks() const {
     Banks read;
-    for (const char* language : kLanguageCodes) {
-        const QString code = QLatin1String(language);
+    for (const Language& language : kLanguages) {
+        const QString code = QLatin1String(language.code);
         const QString path = QStringLiteral("questions/%1.txt").arg(code);
         const auto bytes = readFile(path, read.problems);
         if (!bytes) continue;
@@ -149,9 +149,9 @@ void ContentLoader::readOwnTexts(QStringList& problems) {
     };
     const QString englishCode = QStringLiteral("en");
     const auto english = readTable(englishCode, nullptr);
-    for (const char* code : kLanguageCodes)
-        if (QLatin1String(code) != englishCode)
-            readTable(QLatin1String(code), english ? &*english : nullptr);
+    for (const Language& language : kLanguages)
+        if (QLatin1String(language.code) != englishCode)
+            readTable(QLatin1String(language.code), english ? &*english : nullptr);
 }
 
 void ContentLoader::startBackdropChecks(PictureCheck depth) {
