@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace content {
 
@@ -74,13 +76,15 @@ std::optional<QList<int>> parseAnswers(const QByteArray& bytes, const QString& f
     return answers;
 }
 
-std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString& file,
-                                          QStringList& problems) {
+std::optional<QList<Element>> parseElements(const QByteArray& bytes, const QString& file,
+                                            QStringList& problems) {
     auto lines = textLines(bytes, file, problems);
     if (!lines) return std::nullopt;
-    static const QSet<QString> kClasses{QStringLiteral("metal"), QStringLiteral("metalloid"),
-                                        QStringLiteral("nonmetal")};
-    QVariantList elements;
+    const std::pair<QLatin1String, ElementClass> classes[] = {
+        {QLatin1String("metal"), ElementClass::Metal},
+        {QLatin1String("metalloid"), ElementClass::Metalloid},
+        {QLatin1String("nonmetal"), ElementClass::Nonmetal}};
+    QList<Element> elements;
     QSet<int> cells;
     // The first line names the columns: number, symbol, row, column, class.
     for (int i = 1; i < lines->size(); ++i) {
@@ -89,7 +93,9 @@ std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString
         const int number = f.value(0).toInt(&okNumber);
         const int row = f.value(2).toInt(&okRow);
         const int column = f.value(3).toInt(&okColumn);
-        const QString kind = f.value(4);
+        const auto kind =
+            std::find_if(std::begin(classes), std::end(classes),
+                         [&](const auto& named) { return named.first == f.value(4); });
         QString problem;
         if (f.size() != 5)
             problem = QStringLiteral("needs 5 columns separated by tabs");
@@ -102,18 +108,14 @@ std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString
             problem = QStringLiteral("the cell is off the board");
         else if (cells.contains(row * 100 + column))
             problem = QStringLiteral("two elements share this cell");
-        else if (!kClasses.contains(kind))
+        else if (kind == std::end(classes))
             problem = QStringLiteral("the class must be metal, metalloid or nonmetal");
         if (!problem.isEmpty()) {
             problems << QStringLiteral("%1: %2").arg(at(file, i + 1), problem);
             return std::nullopt;
         }
         cells.insert(row * 100 + column);
-        elements.push_back(QVariantMap{{QStringLiteral("number"), number},
-                                       {QStringLiteral("symbol"), f.at(1)},
-                                       {QStringLiteral("row"), row},
-                                       {QStringLiteral("column"), column},
-                                       {QStringLiteral("kind"), kind}});
+        elements.push_back(Element{number, f.at(1), row, column, kind->second});
     }
     if (elements.size() != 118) {
         problems << QStringLiteral("%1: has %2 elements; the board needs 118")
@@ -134,7 +136,8 @@ std::optional<QVariantMap> parseAdverts(const QByteArray& bytes, const QString& 
     }
     const QJsonObject object = document.object();
     QVariantMap adverts;
-    // The game identifiers must be given; the unit identifiers fall back to "video".
+    // The game identifiers must be given; the unit identifiers may be left out (the advert
+    // component then uses its default unit).
     const std::pair<const char*, bool> texts[] = {{"androidGameId", true},
                                                   {"iOSGameId", true},
                                                   {"androidUnitId", false},
