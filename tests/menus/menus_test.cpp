@@ -23,8 +23,7 @@ template <typename Screen> struct MenuFixture {
     }
     void open() {
         screen.attach(services);
-        screen.create();
-        if (loader.loads.isEmpty()) screen.start();
+        engine::runLoadSteps({&screen}, [this] { return !loader.loads.isEmpty(); });
     }
     QString text(const char* field) const { return fakes::textOf(fakes::field(screen, field)); }
     bool shown(const char* field) const { return fakes::shown(fakes::field(screen, field)); }
