@@ -12,8 +12,8 @@ const QString kCompiledContent = QStringLiteral(":/ElementQuiz/content");
 
 engine::RuntimeOptions runtimeOptions(const GameSession::Options& options) {
     engine::RuntimeOptions runtime;
-    runtime.windowTitle = QStringLiteral("Element Quiz");
-    runtime.applicationName = QStringLiteral("element-quiz");
+    runtime.windowTitle = kDisplayName;
+    runtime.applicationName = kProgramName;
     runtime.settingsVariable = QStringLiteral("ELEMENT_QUIZ_SETTINGS_DIR");
     runtime.settingsFolder = options.settingsFolder;
     runtime.screenFolder = QUrl(QStringLiteral("qrc:/ElementQuiz/content/screens/"));

@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+// How the game names itself: the program (and so its settings folder), and its window.
+inline const QString kProgramName = QStringLiteral("element-quiz");
+inline const QString kDisplayName = QStringLiteral("Element Quiz");
+
 // One run of the game, from the first content file read to the last frame. The program, the
 // tests and the benchmark all start the game through it, so its start is the player's. Its
 // members are made in the order of the start and go in the reverse order.

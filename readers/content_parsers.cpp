@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <iterator>
@@ -185,11 +184,17 @@ std::optional<OwnTexts> parseOwnTexts(const QByteArray& bytes, const QString& fi
 
 namespace {
 
+// The placeholders %1 to %9 of a text, sorted. A plain scan: this runs for every text of
+// every language at each start.
 QStringList placeholders(const QString& text) {
-    const QRegularExpression marker(QStringLiteral("%[1-9]"));
     QStringList found;
-    for (auto it = marker.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && text[i + 1] >= QLatin1Char('1') &&
+            text[i + 1] <= QLatin1Char('9')) {
+            found << text.mid(i, 2);
+            ++i;
+        }
+    }
     found.sort();
     return found;
 }
