@@ -21,8 +21,11 @@ QString Runtime::settingsFolderFor(const RuntimeOptions& options) {
             ? QString()
             : qEnvironmentVariable(options.settingsVariable.toLocal8Bit().constData());
     if (!fromEnvironment.isEmpty()) return QDir(fromEnvironment).absolutePath();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(options.applicationName);
+    // The platform's folder for the program's own data (private to it on a phone), which
+    // follows the program's name.
+    if (!options.applicationName.isEmpty())
+        QCoreApplication::setApplicationName(options.applicationName);
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
