@@ -45,11 +45,9 @@ void checkPicture(const engine::ContentFiles& files, ContentLoader::Picture& pic
 ContentLoader::ContentLoader(const engine::ContentFiles& files, bool threads)
     : files_(files), threads_(threads) {}
 
-ContentLoader::~ContentLoader() {
-    if (banks_.valid()) banks_.wait();
-    for (auto& check : pictureChecks_)
-        check.wait();
-}
+// A future of work on a thread of its own waits for it as it goes; one of work that was to
+// run on this thread drops it unrun.
+ContentLoader::~ContentLoader() = default;
 
 QString ContentLoader::where(const QString& path) const {
     return files_.describe(files_.url(path));
