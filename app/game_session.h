@@ -15,6 +15,8 @@
 // How the game names itself: the program (and so its settings folder), and its window.
 inline const QString kProgramName = QStringLiteral("element-quiz");
 inline const QString kDisplayName = QStringLiteral("Element Quiz");
+// The environment variable that may name the settings folder.
+inline constexpr auto kSettingsFolderVariable = "ELEMENT_QUIZ_SETTINGS_DIR";
 
 // One run of the game, from the first content file read to the last frame. The program, the
 // tests and the benchmark all start the game through it, so its start is the player's. Its
@@ -24,6 +26,8 @@ public:
     struct Options {
         // Empty: $ELEMENT_QUIZ_SETTINGS_DIR, else the user's application data folder.
         QString settingsFolder;
+        // Nothing on the disk changes: a maintainer's check.
+        bool readOnlySettings = false;
         // Empty: the content compiled into the program.
         QString contentFolder;
         bool sound = true;
