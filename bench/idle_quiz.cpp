@@ -28,7 +28,9 @@ std::optional<IdleFigures> measureIdle(const Job& game, const Job& baseline, int
     QList<Job> jobs;
     for (int run = 0; run < runs; ++run)
         jobs << game << baseline;
-    const QStringList outputs = runAll(jobs, int(jobs.size()), environment);
+    // In pairs, the game beside the baseline, so that a busy moment of the machine falls on
+    // both.
+    const QStringList outputs = runAll(jobs, 2, environment);
     IdleFigures figures;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         const double cpu = reported(outputs[i], QStringLiteral("cpu-ms"));

@@ -23,8 +23,7 @@ struct IdleFigures {
     Series framesBase;
 };
 
-// Runs `runs` of each job, all at once (idle programs barely use the processor), each
-// printing the line childIdle does.
+// Runs `runs` of each job, a pair at a time, each printing the line childIdle does.
 std::optional<IdleFigures> measureIdle(const Job& game, const Job& baseline, int runs,
                                        const QProcessEnvironment& environment);
 

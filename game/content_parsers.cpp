@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace content {
@@ -182,11 +181,16 @@ std::optional<OwnTexts> parseOwnTexts(const QByteArray& bytes, const QString& fi
 
 namespace {
 
+// %1 to %9. Scanned by hand: the tables are checked at every start, and a regular
+// expression compiled for each text was half of the start's work.
 QStringList placeholders(const QString& text) {
-    const QRegularExpression marker(QStringLiteral("%[1-9]"));
     QStringList found;
-    for (auto it = marker.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const QChar digit = text.at(i + 1);
+        if (text.at(i) == QLatin1Char('%') && digit >= QLatin1Char('1') &&
+            digit <= QLatin1Char('9'))
+            found << QString(text.mid(i, 2));
+    }
     found.sort();
     return found;
 }
