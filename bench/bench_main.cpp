@@ -12,7 +12,7 @@
 //   --child-session en,ru,...                    a session's peak resident memory
 
 #include "cold_start.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "idle_quiz.h"
 #include "player_setting.h"
 #include "programs.h"
@@ -36,6 +36,7 @@
 #include <cstring>
 #include <unistd.h>
 
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 using namespace bench;

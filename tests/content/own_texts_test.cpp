@@ -2,7 +2,7 @@
 // a missing or unknown key and a translation that drops, adds or renumbers a placeholder
 // are named; placeholders in another order, or a per cent sign that is not one, pass.
 
-#include "game/content_parsers.h"
+#include "readers/content_parsers.h"
 
 #include <QTest>
 
