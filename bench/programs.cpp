@@ -42,10 +42,15 @@ double dropFromPageCache(const QString& file) {
     if (fd < 0) return -1;
     struct stat info {};
     double share = -1;
-    // Pages not yet written back cannot be dropped: a freshly linked program has some.
-    if (fstat(fd, &info) == 0 && fdatasync(fd) == 0 &&
-        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0)
+    // Pages not yet written back cannot be dropped: a freshly linked program has some, and
+    // the kernel may still be writing them for a moment after the flush.
+    for (int attempt = 0; attempt < 20 && share != 0; ++attempt) {
+        if (attempt > 0) usleep(50'000);
+        if (fstat(fd, &info) != 0 || fsync(fd) != 0 ||
+            posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0)
+            break;
         share = cachedShare(fd, info.st_size);
+    }
     ::close(fd);
     return share;
 }
