@@ -12,7 +12,7 @@
 //   --child-session en,ru,...                    a session's peak resident memory
 
 #include "cold_start.h"
-#include "services/game_content.h"
+#include "app/game_session.h"
 #include "idle_quiz.h"
 #include "player_setting.h"
 #include "programs.h"
@@ -318,7 +318,7 @@ int main(int argc, char* argv[]) {
         {runsOption, figuresOption, keepOption, idleOption, sessionOption, settingsOption});
     parser.process(app);
 
-    const QStringList problems = GameContent::instance().load();
+    const QStringList problems = LoadedContent().problems();
     if (!problems.isEmpty()) {
         progress(problems.join(QLatin1Char('\n')));
         return 2;

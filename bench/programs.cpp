@@ -44,7 +44,7 @@ double dropFromPageCache(const QString& file) {
     double share = -1;
     // Pages not yet written back cannot be dropped: a freshly linked program has some, and
     // the kernel may still be writing them for a moment after the flush.
-    for (int attempt = 0; attempt < 20 && share != 0; ++attempt) {
+    for (int attempt = 0; attempt < 10 && share != 0; ++attempt) {
         if (attempt > 0) usleep(50'000);
         if (fstat(fd, &info) != 0 || fsync(fd) != 0 ||
             posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0)

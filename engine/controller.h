@@ -8,19 +8,27 @@
 namespace engine {
 
 class KeyValueStore;
+class SaveStatus;
 class RandomSource;
 class ScreenLoader;
 class SequenceRunner;
 class AdvertService;
+class AudioMixer;
+class ClipCache;
 
 // What the engine lends to the components of the screen in front.
 struct Services {
     KeyValueStore* store = nullptr;
+    // Whether the store's writes reach the disk; none in a test without a disk.
+    SaveStatus* saveStatus = nullptr;
     RandomSource* random = nullptr;
     ScreenLoader* screens = nullptr;
     SequenceRunner* sequences = nullptr;
     AdvertService* adverts = nullptr;
     RunningPlatform platform = RunningPlatform::Other;
+    // Where the screen's sound sources play, and their decoded clips; no mixer, no sound.
+    AudioMixer* mixer = nullptr;
+    ClipCache* clips = nullptr;
 };
 
 // A component placed on a screen. When the screen loads, the engine runs the creation
