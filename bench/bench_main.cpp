@@ -11,8 +11,8 @@
 //   --child-idle SECONDS --settings-dir FOLDER   an idle quiz's CPU time
 //   --child-session en,ru,...                    a session's peak resident memory
 
-#include "cold_start.h"
 #include "app/game_session.h"
+#include "cold_start.h"
 #include "idle_quiz.h"
 #include "player_setting.h"
 #include "programs.h"
