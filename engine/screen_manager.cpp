@@ -83,7 +83,7 @@ void ScreenManager::applyPendingLoad() {
     switching_ = false;
     if (started) {
         clock_->restartTiming();
-        if (clock_->state() != QAbstractAnimation::Running) clock_->start();
+        if (!clock_->isRunning()) clock_->start();
         emit screenStarted(currentName_);
     }
     if (!pending_.isEmpty()) load(pending_);

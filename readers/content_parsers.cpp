@@ -16,12 +16,13 @@ QString at(const QString& file, int line) { return QStringLiteral("%1:%2").arg(f
 
 std::optional<QStringList> textLines(const QByteArray& bytes, const QString& file,
                                      QStringList& problems) {
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes) {
+    // Checked as bytes, which is cheaper than decoding and encoding again; a byte-order mark
+    // is refused as before (decoding would drop it, and the text would not be the file's).
+    if (bytes.startsWith("\xEF\xBB\xBF") || !QByteArrayView(bytes).isValidUtf8()) {
         problems << QStringLiteral("%1: is not UTF-8 text").arg(file);
         return std::nullopt;
     }
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -41,13 +42,15 @@ std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& fil
     }
     bool ok = true;
     for (int i = 0; i < kQuestions; ++i) {
-        if (lines->at(i).trimmed().isEmpty()) {
+        const QString& line = lines->at(i);
+        if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); })) {
             problems << QStringLiteral("%1: the question is empty").arg(at(file, i + 1));
             ok = false;
         }
     }
     if (!ok) return std::nullopt;
-    return lines->mid(0, kQuestions);
+    lines->resize(kQuestions);
+    return lines;
 }
 
 std::optional<QList<int>> parseAnswers(const QByteArray& bytes, const QString& file,
