@@ -10,6 +10,8 @@
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
+#include <algorithm>
+
 using engine::ui::setText;
 
 Manager::~Manager() = default;
@@ -20,12 +22,14 @@ void Manager::create() {
     kysymyksiaAlussa = store.getInt(settings::kQuestionCount);
     if (settings::isQuizMode(kysymyksiaAlussa)) {
         if (const auto record = settings::readRecord(store, kysymyksiaAlussa)) {
+            news_.hadRecord = true;
             oikEnnatys = record->correct;
             vaarEnnatys = record->wrong;
             timeEnnatys = record->seconds;
         }
     }
     kysymyksia = kysymyksiaAlussa;
+    emit progressChanged();
 }
 
 void Manager::start() {
@@ -47,7 +51,9 @@ void Manager::applyLanguage() {
         setText(enkka, QString::fromUtf8(row.enkka));
         setText(uusi, QString::fromUtf8(row.uusi));
         setText(valikkoon, QString::fromUtf8(row.valikkoon));
+        textLanguage_ = QLatin1String(row.code);
     }
+    emit textLanguageChanged();
 }
 
 void Manager::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
@@ -67,6 +73,17 @@ void Manager::arvoKysymys() {
     kyssari = i < kyssarit.size() ? kyssarit.at(i) : QString();
     vastaus = i < vastaukset.size() ? vastaukset.at(i) : 0;
     setText(kysymys, kyssari);
+    emit progressChanged();
+}
+
+int Manager::questionNumber() const {
+    return static_cast<int>(std::min<qsizetype>(kaytetyt.size(), std::max(0, kysymyksiaAlussa)));
+}
+
+QString Manager::beatenSeconds() const { return seconds::text(news_.seconds); }
+
+QString Manager::lastAnswerName() const {
+    return lastAnswer_ >= 1 && lastAnswer_ <= 118 ? kyssarit.value(lastAnswer_ - 1) : QString();
 }
 
 void Manager::vastaa(std::int32_t answer) {
@@ -79,10 +96,14 @@ void Manager::vastaa(std::int32_t answer) {
         } else {
             ac->LoseSound();
             ++vaar;
+            misses_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), answer});
         }
+        lastTapped_ = answer;
+        lastAnswer_ = vastaus;
         // Shown at once, in the frame that shows the next question, not a frame step later.
         setText(oikeita, QString::number(oik));
         setText(vaaria, QString::number(vaar));
+        emit answerGiven();
     }
     --kysymyksia;
     if (kysymyksia == 2 && adMan) adMan->load();
@@ -93,8 +114,10 @@ void Manager::vastaa(std::int32_t answer) {
 }
 
 void Manager::peliPaattyi() {
+    const bool wasPlaying = !finish;
     finish = true;
     setText(kysymys, QString());
+    if (wasPlaying) emit stageChanged();
     services().sequences->start(pause());
 }
 
@@ -110,6 +133,13 @@ void Manager::showResults() {
     if (settings::isQuizMode(n)) {
         const bool newRecord = oik > oikEnnatys || (oik == oikEnnatys && s < timeEnnatys);
         if (newRecord) {
+            // A later pause of the same quiz finds a tie: the news is of the first one.
+            if (!news_.newRecord) {
+                news_.newRecord = true;
+                news_.correct = oikEnnatys;
+                news_.wrong = vaarEnnatys;
+                news_.seconds = timeEnnatys;
+            }
             oikEnnatys = oik;
             vaarEnnatys = n - oik;
             timeEnnatys = s;
@@ -119,8 +149,11 @@ void Manager::showResults() {
     setText(oikeitaEnnatys, QString::number(oikEnnatys));
     setText(vaariaEnnatys, QString::number(vaarEnnatys));
     setText(aikaEnnatys, seconds::text(timeEnnatys));
+    if (!resultsShown_) review_.fill(misses_, kyssarit, vastaukset);
     engine::ui::show(endBG);
     engine::ui::show(endScreen);
+    resultsShown_ = true;
+    emit stageChanged();
 }
 
 void Manager::frame(float deltaSeconds) {
@@ -138,4 +171,18 @@ void Manager::uusiYritys() {
 void Manager::takaisinValikkoon() {
     services().screens->load(QStringLiteral("GameMenu"));
     ac->ClickSound();
+}
+
+void Manager::leaveQuiz() {
+    if (finish) return;
+    takaisinValikkoon();
+}
+
+void Manager::goBack() {
+    if (review_.chosen())
+        review_.backToResults();
+    else if (resultsShown_)
+        takaisinValikkoon();
+    else
+        leaveQuiz();
 }

@@ -38,8 +38,13 @@ QList<QQuickItem*> visibleButtons(QQuickItem* root) {
     return buttons;
 }
 
+// What the player sees of the item: its box, cut down by every clipping item around it.
 QRectF sceneBox(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
+        if (around->clip())
+            box &= around->mapRectToScene(QRectF(0, 0, around->width(), around->height()));
+    return box;
 }
 
 } // namespace
@@ -116,6 +121,8 @@ void RenderScreensTest::screens() {
         const bool underPanel = resultsShown && a->objectName().startsWith(QLatin1String("cell"));
         if (underPanel) continue;
         const QRectF box = sceneBox(a);
+        // A row of a list scrolled out of sight.
+        if (box.isEmpty()) continue;
         if (!a->objectName().startsWith(QLatin1String("StartGame")))
             QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(box),
                      qPrintable(a->objectName()));
