@@ -2,7 +2,7 @@
 // the game drawable with the installed fonts, the answers and the board consistent.
 
 #include "../support/screen_harness.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "game/game_texts.h"
 #include "glyphs.h"
 #include "menus/quiz_menu_texts.h"

@@ -1,8 +1,8 @@
 // The items that draw themselves: a board cell's face (fill, symbol and class shape, and the
 // pressed look) and the score marks, painted into a picture and read back pixel by pixel.
 
-#include "engine/score_mark.h"
-#include "game/element_cell_face.h"
+#include "game/drawn/score_mark.h"
+#include "game/drawn/element_cell_face.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,13 +1,14 @@
 #include "screen_harness.h"
 
 #include "engine/screen_manager.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 bool loadGameContent() {
