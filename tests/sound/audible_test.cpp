@@ -125,6 +125,31 @@ private:
         pulse_ = std::move(pulse);
         return true;
     }
+    // The game in English with sound, on the screen given, playing into the test's server.
+    std::unique_ptr<ScreenHarness> startGame(const QString& screen, int questions, QString* error) {
+        if (!startPulse(error)) {
+            *error = QStringLiteral("cannot start the test's own PulseAudio server: ") + *error;
+            return nullptr;
+        }
+        auto game = std::make_unique<ScreenHarness>(QString(), true);
+        engine::AudioMixer* mixer = engine::AudioMixer::instance();
+        game->runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+        if (questions) game->runtime().store().setInt(settings::kQuestionCount, questions);
+        if (!mixer || !game->start(screen)) {
+            *error = QStringLiteral("the game did not start with sound");
+            return nullptr;
+        }
+        // The output opens once the first frame is shown.
+        if (!QTest::qWaitFor([mixer] { return mixer->hasOutput(); }, 5000)) {
+            *error = QStringLiteral("the mixer opened no output on the test's sound server");
+            return nullptr;
+        }
+        if (!game->waitForScreen(screen)) {
+            *error = screen + QStringLiteral(" did not come up");
+            return nullptr;
+        }
+        return game;
+    }
     std::unique_ptr<PulseServer> pulse_;
 };
 
@@ -232,20 +257,10 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
     QString error;
-    QVERIFY2(startPulse(&error),
-             qPrintable(QStringLiteral("cannot start the test's own PulseAudio server: ") + error));
+    const auto started = startGame(QStringLiteral("Game"), kQuizLength, &error);
+    QVERIFY2(started, qPrintable(error));
+    ScreenHarness& game = *started;
     PulseServer& pulse = *pulse_;
-
-    ScreenHarness game(QString(), true);
-    engine::AudioMixer* mixer = engine::AudioMixer::instance();
-    QVERIFY(mixer);
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, kQuizLength);
-    QVERIFY(game.start(QStringLiteral("Game")));
-    // The output opens once the first frame is shown.
-    QVERIFY2(QTest::qWaitFor([mixer] { return mixer->hasOutput(); }, 5000),
-             "the mixer opened no output on the test's sound server");
-    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
 
     Manager* manager = nullptr;
     for (engine::Controller* c : game.runtime().screens().controllers())
@@ -327,18 +342,10 @@ void AudibleTest::clicksAcrossAScreenChange() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
     QString error;
-    QVERIFY2(startPulse(&error),
-             qPrintable(QStringLiteral("cannot start the test's own PulseAudio server: ") + error));
+    const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
+    QVERIFY2(started, qPrintable(error));
+    ScreenHarness& game = *started;
     PulseServer& pulse = *pulse_;
-
-    ScreenHarness game(QString(), true);
-    engine::AudioMixer* mixer = engine::AudioMixer::instance();
-    QVERIFY(mixer);
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    QVERIFY(game.start(QStringLiteral("GameMenu")));
-    QVERIFY2(QTest::qWaitFor([mixer] { return mixer->hasOutput(); }, 5000),
-             "the mixer opened no output on the test's sound server");
-    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     const auto click = contentClip("click");
     QVERIFY(click);
 
