@@ -161,6 +161,11 @@ Item {
         }
         Connections {
             target: manager
+            // The results put the feedback of the last answer away.
+            function onStageChanged() {
+                if (manager.resultsShown)
+                    rightCellMarker.stop()
+            }
             function onAnswerGiven() {
                 tapFlash.start(manager.lastCorrect)
                 if (manager.lastCorrect)
@@ -262,16 +267,16 @@ Item {
         }
     }
 
-    // How far the quiz is, and the way out of it: beside the counters when tall, in the
-    // corner under the board's first two columns when wide.
+    // How far the quiz is, and the way out of it: at the end of the counters' line when
+    // tall, in the corner under the board's first two columns when wide.
     Text {
         id: progress
         objectName: "progress"
         visible: manager.questionCount > 0
-        x: portrait ? leaveButton.x - width - textSize * 0.6 : board.x
-        y: portrait ? counters.y : board.y + 7.35 * cellHeight
-        width: portrait ? textSize * 4.5 : 2 * cellWidth - cellWidth * 0.1
-        height: portrait ? counters.height : cellHeight * 0.9
+        x: portrait ? leaveButton.x - width - textSize * 0.5 : board.x
+        y: portrait ? counters.y : board.y + 7.1 * cellHeight
+        width: portrait ? textSize * 4 : 2 * cellWidth - cellWidth * 0.1
+        height: portrait ? counters.height : cellHeight * 0.75
         horizontalAlignment: portrait ? Text.AlignRight : Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: manager.questionNumber + " / " + manager.questionCount
@@ -283,18 +288,18 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: (screen.texts.question_of || "").arg(manager.questionNumber).arg(manager.questionCount)
     }
-    PanelButton {
+    LeaveButton {
         id: leaveButton
         objectName: "leaveQuiz"
         visible: manager.playing
         target: manager
         method: "leaveQuiz"
         x: portrait ? header.x + header.width - width : board.x
-        y: portrait ? counters.y : board.y + 8.35 * cellHeight
-        width: portrait ? textSize * 6 : 2 * cellWidth - cellWidth * 0.1
-        height: portrait ? counters.height : cellHeight * 0.9
-        label.text: screen.texts.leave_quiz || ""
-        label.font.pixelSize: Math.min(height * 0.4, textSize * 0.8)
+        y: portrait ? counters.y : board.y + 7.9 * cellHeight
+        width: portrait ? textSize * 7 : 2 * cellWidth - cellWidth * 0.1
+        height: portrait ? counters.height : cellHeight * 1.4
+        fontSize: textSize * 0.85
+        text: screen.texts.leave_quiz || ""
     }
     BackKey {
         target: manager
@@ -318,54 +323,55 @@ Item {
         height: header.height
         radius: textSize * 0.5
         color: Colours.panel
-        Text {
-            id: reviewQuestion
-            x: parent.height * 0.05
-            width: parent.width - 2 * x
-            height: parent.height * 0.4
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: reviewBar.mistake ? reviewBar.mistake.question : ""
-            color: Colours.text
-            font.pixelSize: Math.max(12, height * 0.6)
-            font.bold: true
-            wrapMode: Text.Wrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 9
-        }
-        Row {
-            id: reviewAnswers
-            anchors.top: reviewQuestion.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width * 0.9, textSize * 24)
-            height: parent.height * 0.22
-            AnswerChip {
-                width: parent.width / 2
-                anchors.verticalCenter: parent.verticalCenter
-                correct: true
-                symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
-                name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
-                fontSize: Math.min(textSize, parent.height * 0.7)
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - parent.height * 0.1
+            spacing: Math.min(parent.height * 0.04, textSize * 0.4)
+            Text {
+                id: reviewQuestion
+                width: parent.width
+                height: Math.min(reviewBar.height * 0.4, textSize * 3.2)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: reviewBar.mistake ? reviewBar.mistake.question : ""
+                color: Colours.text
+                font.pixelSize: Math.max(12, Math.min(textSize * 1.4, height * 0.6))
+                font.bold: true
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 9
             }
-            AnswerChip {
-                width: parent.width / 2
-                anchors.verticalCenter: parent.verticalCenter
-                correct: false
-                symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
-                name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
-                fontSize: Math.min(textSize, parent.height * 0.7)
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, textSize * 24)
+                height: Math.min(reviewBar.height * 0.22, textSize * 1.8)
+                AnswerChip {
+                    width: parent.width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    correct: true
+                    symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
+                    name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
+                    fontSize: Math.min(textSize, parent.height * 0.55)
+                }
+                AnswerChip {
+                    width: parent.width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    correct: false
+                    symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
+                    name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
+                    fontSize: Math.min(textSize, parent.height * 0.55)
+                }
             }
-        }
-        PanelButton {
-            objectName: "backToResults"
-            target: manager.review
-            method: "backToResults"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.64
-            width: Math.min(parent.width * 0.6, textSize * 14)
-            height: parent.height * 0.32
-            label.text: screen.texts.back_to_results || ""
-            label.font.pixelSize: Math.min(height * 0.42, textSize)
+            PanelButton {
+                objectName: "backToResults"
+                target: manager.review
+                method: "backToResults"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width * 0.6, textSize * 14)
+                height: Math.min(reviewBar.height * 0.3, textSize * 2.4)
+                label.text: screen.texts.back_to_results || ""
+                label.font.pixelSize: Math.min(height * 0.42, textSize)
+            }
         }
     }
 

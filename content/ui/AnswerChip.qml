@@ -11,7 +11,7 @@ Row {
     property real fontSize: 14
     property color ink: Colours.text
     spacing: fontSize * 0.35
-    height: fontSize * 1.4
+    height: fontSize * 1.8
 
     ScoreMark {
         kind: chip.correct ? "correct" : "wrong"
@@ -31,8 +31,12 @@ Row {
         text: chip.name
         color: chip.ink
         font.pixelSize: chip.fontSize
-        width: Math.max(0, chip.width - x)
-        elide: Text.ElideRight
+        width: Math.max(0, chip.width - x - chip.spacing)
+        height: chip.height
+        verticalAlignment: Text.AlignVCenter
+        // Long names shrink to their room rather than lose their ends.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(7, chip.fontSize * 0.55)
         anchors.verticalCenter: parent.verticalCenter
     }
 }
