@@ -298,7 +298,7 @@ Item {
         y: portrait ? counters.y : board.y + 7.9 * cellHeight
         width: portrait ? textSize * 7 : 2 * cellWidth - cellWidth * 0.1
         height: portrait ? counters.height : cellHeight * 1.4
-        fontSize: textSize * 0.85
+        fontSize: portrait ? textSize * 0.85 : Math.min(textSize * 0.85, cellWidth * 0.34)
         text: screen.texts.leave_quiz || ""
     }
     BackKey {

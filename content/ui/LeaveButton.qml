@@ -1,13 +1,15 @@
 import QtQuick
 import ElementQuiz
 
-// The way out of a quiz: a back chevron, and its caption beside it wherever the caption
-// fits on one line; the chevron alone where it does not.
+// The way out of a quiz: a back chevron with its caption beside it, or under it in a
+// button taller than a line, wherever the caption fits on one line; the chevron alone
+// where it does not.
 ButtonArea {
     id: button
     property alias text: caption.text
     property real fontSize: 14
-    readonly property real captionRoom: width - fontSize * 2.2
+    readonly property bool stacked: height >= fontSize * 2.6
+    readonly property real captionRoom: stacked ? width - fontSize * 0.6 : width - fontSize * 2.2
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
@@ -26,28 +28,30 @@ ButtonArea {
         font.bold: true
         text: caption.text
     }
-    Row {
+    Grid {
         anchors.centerIn: parent
+        columns: button.stacked ? 1 : 2
         spacing: button.fontSize * 0.3
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
         ScoreMark {
             kind: "back"
             color: button.pressed ? "#000000" : Colours.text
-            width: Math.min(button.fontSize, button.height * 0.6)
+            width: Math.min(button.fontSize, button.height * (button.stacked ? 0.35 : 0.6))
             height: width
-            anchors.verticalCenter: parent.verticalCenter
         }
         Text {
             id: caption
             visible: smallest.advanceWidth <= button.captionRoom
             width: Math.min(implicitWidth, button.captionRoom)
-            height: button.height * 0.8
-            anchors.verticalCenter: parent.verticalCenter
+            height: button.stacked ? font.pixelSize * 1.5 : button.height * 0.8
+            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: button.pressed ? "#000000" : Colours.text
-            font.pixelSize: Math.min(button.fontSize, button.height * 0.5)
+            font.pixelSize: Math.min(button.fontSize, button.height * (button.stacked ? 0.3 : 0.5))
             font.bold: true
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(9, font.pixelSize * 0.7)
+            minimumPixelSize: Math.max(9, font.pixelSize * 0.6)
         }
     }
 }
