@@ -83,7 +83,7 @@ int Manager::questionNumber() const {
 QString Manager::beatenSeconds() const { return seconds::text(news_.seconds); }
 
 QString Manager::lastAnswerName() const {
-    return lastAnswer_ >= 1 && lastAnswer_ <= 118 ? kyssarit.value(lastAnswer_ - 1) : QString();
+    return MistakeReview::elementName(kyssarit, lastAnswer_);
 }
 
 void Manager::vastaa(std::int32_t answer) {
@@ -100,6 +100,7 @@ void Manager::vastaa(std::int32_t answer) {
         }
         lastTapped_ = answer;
         lastAnswer_ = vastaus;
+        lastCorrect_ = vastaus == answer;
         // Shown at once, in the frame that shows the next question, not a frame step later.
         setText(oikeita, QString::number(oik));
         setText(vaaria, QString::number(vaar));

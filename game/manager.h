@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/controller.h"
 #include "engine/adverts/interstitial.h"
+#include "engine/controller.h"
 #include "mistake_review.h"
 #include "services/audio_controller.h"
 
@@ -346,14 +346,13 @@ public:
     bool resultsShown() const { return resultsShown_; }
     int lastTapped() const { return lastTapped_; }
     int lastAnswer() const { return lastAnswer_; }
-    bool lastCorrect() const { return lastAnswer_ != 0 && lastAnswer_ == lastTapped_; }
+    bool lastCorrect() const { return lastCorrect_; }
     // The name of the last question's answer, in the screen's language.
     QString lastAnswerName() const;
     // This quiz replaced the record; firstRecord when none was stored before, else the
-    // beaten* figures are the record it replaced,
+    // beaten* texts are the record it replaced, written as the record row writes them.
     bool newRecord() const { return news_.newRecord; }
     bool firstRecord() const { return news_.newRecord && !news_.hadRecord; }
-    // in the texts of the record row.
     QString beatenCorrect() const { return QString::number(news_.correct); }
     QString beatenWrong() const { return QString::number(news_.wrong); }
     QString beatenSeconds() const;
@@ -393,6 +392,7 @@ private:
     bool resultsShown_ = false;
     std::int32_t lastTapped_ = 0;
     std::int32_t lastAnswer_ = 0;
+    bool lastCorrect_ = false;
     QList<MistakeReview::Miss> misses_;
     MistakeReview review_{this};
 };

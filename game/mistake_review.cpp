@@ -9,24 +9,25 @@ QString MistakeReview::symbolOf(int element) const {
     return elements.at(element - 1).toMap().value(QStringLiteral("symbol")).toString();
 }
 
+QString MistakeReview::elementName(const QStringList& bank, int element) {
+    constexpr int kElements = 118;
+    return element >= 1 && element <= kElements ? bank.value(element - 1) : QString();
+}
+
 void MistakeReview::fill(const QList<Miss>& misses, const QStringList& bank,
                          const QList<int>& answers) {
     choose(nullptr);
     qDeleteAll(mistakes_);
     mistakes_.clear();
-    // The first 118 entries of every bank are the names of the elements, in order.
-    const auto nameOf = [&bank](int element) {
-        return element >= 1 && element <= 118 ? bank.value(element - 1) : QString();
-    };
     for (const Miss& miss : misses) {
         auto* mistake = new Mistake(*this, this);
         mistake->question = bank.value(miss.question);
         mistake->answer = answers.value(miss.question);
         mistake->answerSymbol = symbolOf(mistake->answer);
-        mistake->answerName = nameOf(mistake->answer);
+        mistake->answerName = elementName(bank, mistake->answer);
         mistake->tapped = miss.tapped;
         mistake->tappedSymbol = symbolOf(miss.tapped);
-        mistake->tappedName = nameOf(miss.tapped);
+        mistake->tappedName = elementName(bank, miss.tapped);
         mistakes_.push_back(mistake);
     }
     emit mistakesChanged();

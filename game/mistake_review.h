@@ -72,6 +72,8 @@ public:
     void choose(Mistake* mistake);
     // The symbol of element n on the board; none outside it.
     QString symbolOf(int element) const;
+    // The name of element n in a bank: its first 118 entries name the elements, in order.
+    static QString elementName(const QStringList& bank, int element);
     Q_INVOKABLE void backToResults() { choose(nullptr); }
 
 signals:
