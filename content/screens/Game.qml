@@ -216,10 +216,12 @@ Item {
 
     Text {
         id: question
+        // The notice that progress could not be saved, when shown, takes the top of this space.
+        readonly property real noticeRoom: saveNotice.visible ? saveNotice.height + margin * 0.3 : 0
         x: header.x
-        y: portrait ? counters.y + counters.height : header.y
+        y: (portrait ? counters.y + counters.height : header.y) + noticeRoom
         width: header.width
-        height: portrait ? header.height - counters.height - legend.height : 2 * cellHeight
+        height: (portrait ? header.height - counters.height - legend.height : 2 * cellHeight) - noticeRoom
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
@@ -239,6 +241,16 @@ Item {
         width: header.width
         height: portrait ? textSize * 1.6 : cellHeight
         fontSize: Math.min(textSize * 0.85, height * 0.5)
+    }
+
+    // Shown while progress cannot be saved, above the question and over the results too: a
+    // new record may be unsaved.
+    SaveNoticeBar {
+        id: saveNotice
+        unit: textSize * 0.8
+        maximumWidth: header.width
+        x: header.x + (header.width - width) / 2
+        y: portrait ? counters.y + counters.height : header.y
     }
 
     // The right cell after a wrong answer, for a moment, while the next question is up.

@@ -88,6 +88,14 @@ Item {
         QuizModeChoice { id: mode100; count: 100; method: "sata"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
     }
 
+    // Shown while progress cannot be saved: the records above may then be behind.
+    SaveNoticeBar {
+        unit: screen.unit * 0.8
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: languageButton.top
+        anchors.bottomMargin: screen.unit * 0.4
+    }
+
     PanelButton {
         id: languageButton
         objectName: "languageMenu"

@@ -1,0 +1,35 @@
+import QtQuick
+import ElementQuiz
+
+// A small notice that progress could not be saved; shown only while saving fails. It takes no
+// taps: play goes on under it.
+Rectangle {
+    id: bar
+    property real unit: 16
+    property real maximumWidth: parent ? parent.width - 2 * unit : 400
+
+    visible: false
+    width: Math.min(maximumWidth, caption.implicitWidth + 2 * unit)
+    height: caption.height + unit
+    radius: unit * 0.4
+    color: "#D0401010"
+    border.color: "#FFB0A0"
+    border.width: 1
+    z: 100
+
+    SaveNotice {
+        panel: bar
+        label: caption
+        content: GameContent
+    }
+    Text {
+        id: caption
+        objectName: "saveNotice"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.unit)
+        color: "#FFFFFF"
+        font.pixelSize: bar.unit * 0.9
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
