@@ -42,12 +42,10 @@ ScreenManager::ScreenManager(QQmlEngine& engine, QQuickWindow& window, Services&
             [this](Qt::ApplicationState state) {
                 const bool away =
                     state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
-                if (away && clock_->state() == QAbstractAnimation::Running) {
+                if (away)
                     clock_->pause();
-                } else if (!away && clock_->state() == QAbstractAnimation::Paused) {
-                    clock_->restartTiming();
+                else
                     clock_->resume();
-                }
             });
 }
 
@@ -91,19 +89,13 @@ void ScreenManager::applyPendingLoad() {
         if (!buildScreen(name)) break;
         // A creation step may already send the player on (the language screen does, when
         // a language is stored); then this screen is never shown.
-        for (Controller* c : std::as_const(controllers_))
-            c->create();
-        if (!pending_.isEmpty()) continue;
-        for (Controller* c : std::as_const(controllers_))
-            c->markStarted();
-        for (Controller* c : std::as_const(controllers_))
-            c->start();
+        if (!runLoadSteps(controllers_, [this] { return !pending_.isEmpty(); })) continue;
         started = true;
     }
     switching_ = false;
     if (started) {
         clock_->restartTiming();
-        if (clock_->state() != QAbstractAnimation::Running) clock_->start();
+        if (!clock_->isRunning()) clock_->start();
         emit screenStarted(currentName_);
     }
     if (!pending_.isEmpty()) load(pending_);

@@ -4,15 +4,58 @@
 #include "engine/random_source.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
-#include "game_texts.h"
 #include "pause_sequence.h"
 #include "services/backdrop_picker.h"
+#include "services/game_content.h"
+#include "services/languages.h"
+#include "services/screens.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
+#include <algorithm>
+
 using engine::ui::setText;
 
+namespace {
+
+// Where each language's question bank goes: the field named after its code. Finnish has
+// none: its questions are the content's bank in kyssarit itself.
+// clang-format off
+const std::array<std::pair<const char*, QStringList Manager::*>, 39> kBankFields{{
+    {"af", &Manager::kyssaritAF}, {"bg", &Manager::kyssaritBG}, {"bn", &Manager::kyssaritBN},
+    {"ca", &Manager::kyssaritCA}, {"cs", &Manager::kyssaritCS}, {"cy", &Manager::kyssaritCY},
+    {"da", &Manager::kyssaritDA}, {"de", &Manager::kyssaritDE}, {"el", &Manager::kyssaritEL},
+    {"en", &Manager::kyssaritEN}, {"es", &Manager::kyssaritES}, {"et", &Manager::kyssaritET},
+    {"fr", &Manager::kyssaritFR}, {"hi", &Manager::kyssaritHI}, {"hr", &Manager::kyssaritHR},
+    {"hu", &Manager::kyssaritHU}, {"id", &Manager::kyssaritID}, {"is", &Manager::kyssaritIS},
+    {"it", &Manager::kyssaritIT}, {"ja", &Manager::kyssaritJA}, {"ko", &Manager::kyssaritKO},
+    {"lt", &Manager::kyssaritLT}, {"lv", &Manager::kyssaritLV}, {"nl", &Manager::kyssaritNL},
+    {"no", &Manager::kyssaritNO}, {"pl", &Manager::kyssaritPL}, {"pt", &Manager::kyssaritPT},
+    {"ro", &Manager::kyssaritRO}, {"ru", &Manager::kyssaritRU}, {"sk", &Manager::kyssaritSK},
+    {"sl", &Manager::kyssaritSL}, {"sr", &Manager::kyssaritSR}, {"sv", &Manager::kyssaritSV},
+    {"th", &Manager::kyssaritTH}, {"tu", &Manager::kyssaritTU}, {"uk", &Manager::kyssaritUK},
+    {"vi", &Manager::kyssaritVI}, {"zh", &Manager::kyssaritZH}, {"zhtw", &Manager::kyssaritZHTW},
+}};
+// clang-format on
+
+QStringList Manager::*bankField(const char* code) {
+    for (const auto& [fieldCode, field] : kBankFields)
+        if (qstrcmp(fieldCode, code) == 0) return field;
+    return nullptr;
+}
+
+} // namespace
+
 Manager::~Manager() = default;
+
+void Manager::setContent(QObject* content) {
+    content_ = content;
+    const auto* game = qobject_cast<const GameContent*>(content);
+    if (!game) return;
+    kyssarit = game->bank(QStringLiteral("fi"));
+    for (const auto& [code, field] : kBankFields)
+        this->*field = game->bank(QLatin1String(code));
+}
 
 void Manager::create() {
     const engine::KeyValueStore& store = *services().store;
@@ -20,12 +63,14 @@ void Manager::create() {
     kysymyksiaAlussa = store.getInt(settings::kQuestionCount);
     if (settings::isQuizMode(kysymyksiaAlussa)) {
         if (const auto record = settings::readRecord(store, kysymyksiaAlussa)) {
+            news_.hadRecord = true;
             oikEnnatys = record->correct;
             vaarEnnatys = record->wrong;
             timeEnnatys = record->seconds;
         }
     }
     kysymyksia = kysymyksiaAlussa;
+    emit progressChanged();
 }
 
 void Manager::start() {
@@ -35,19 +80,20 @@ void Manager::start() {
 }
 
 void Manager::applyLanguage() {
-    // Every row is compared, as the table is short and codes never repeat.
-    for (const GameTextRow& row : kGameTexts) {
-        if (lang != QLatin1String(row.code)) continue;
+    forEachLanguageOf(lang, [this](const Language& language) {
+        const GameScreenTexts& row = language.game;
         setText(metalli, QString::fromUtf8(row.metalli));
         setText(puolimetalli, QString::fromUtf8(row.puolimetalli));
         setText(epametalli, QString::fromUtf8(row.epametalli));
-        if (row.bank) kyssarit = this->*row.bank;
+        if (const auto bank = bankField(language.code)) kyssarit = this->*bank;
         setText(loppu, QString::fromUtf8(row.loppu));
         setText(tulos, QString::fromUtf8(row.tulos));
         setText(enkka, QString::fromUtf8(row.enkka));
         setText(uusi, QString::fromUtf8(row.uusi));
         setText(valikkoon, QString::fromUtf8(row.valikkoon));
-    }
+        textLanguage_ = QLatin1String(language.code);
+    });
+    emit textLanguageChanged();
 }
 
 void Manager::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
@@ -67,6 +113,17 @@ void Manager::arvoKysymys() {
     kyssari = i < kyssarit.size() ? kyssarit.at(i) : QString();
     vastaus = i < vastaukset.size() ? vastaukset.at(i) : 0;
     setText(kysymys, kyssari);
+    emit progressChanged();
+}
+
+int Manager::questionNumber() const {
+    return static_cast<int>(std::min<qsizetype>(kaytetyt.size(), std::max(0, kysymyksiaAlussa)));
+}
+
+QString Manager::beatenSeconds() const { return seconds::text(news_.seconds); }
+
+QString Manager::lastAnswerName() const {
+    return MistakeReview::elementName(kyssarit, lastAnswer_);
 }
 
 void Manager::vastaa(std::int32_t answer) {
@@ -79,10 +136,15 @@ void Manager::vastaa(std::int32_t answer) {
         } else {
             ac->LoseSound();
             ++vaar;
+            misses_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), answer});
         }
+        lastTapped_ = answer;
+        lastAnswer_ = vastaus;
+        lastCorrect_ = vastaus == answer;
         // Shown at once, in the frame that shows the next question, not a frame step later.
         setText(oikeita, QString::number(oik));
         setText(vaaria, QString::number(vaar));
+        emit answerGiven();
     }
     --kysymyksia;
     if (kysymyksia == 2 && adMan) adMan->load();
@@ -93,8 +155,10 @@ void Manager::vastaa(std::int32_t answer) {
 }
 
 void Manager::peliPaattyi() {
+    const bool wasPlaying = !finish;
     finish = true;
     setText(kysymys, QString());
+    if (wasPlaying) emit stageChanged();
     services().sequences->start(pause());
 }
 
@@ -110,6 +174,13 @@ void Manager::showResults() {
     if (settings::isQuizMode(n)) {
         const bool newRecord = settings::beatsRecord(oik, s, oikEnnatys, timeEnnatys);
         if (newRecord) {
+            // A later pause of the same quiz finds a tie: the news is of the first one.
+            if (!news_.newRecord) {
+                news_.newRecord = true;
+                news_.correct = oikEnnatys;
+                news_.wrong = vaarEnnatys;
+                news_.seconds = timeEnnatys;
+            }
             oikEnnatys = oik;
             vaarEnnatys = n - oik;
             timeEnnatys = s;
@@ -119,8 +190,11 @@ void Manager::showResults() {
     setText(oikeitaEnnatys, QString::number(oikEnnatys));
     setText(vaariaEnnatys, QString::number(vaarEnnatys));
     setText(aikaEnnatys, seconds::text(timeEnnatys));
+    if (!resultsShown_) review_.fill(misses_, kyssarit, vastaukset);
     engine::ui::show(endBG);
     engine::ui::show(endScreen);
+    resultsShown_ = true;
+    emit stageChanged();
 }
 
 void Manager::frame(float deltaSeconds) {
@@ -131,11 +205,25 @@ void Manager::frame(float deltaSeconds) {
 }
 
 void Manager::uusiYritys() {
-    services().screens->load(QStringLiteral("Game"));
+    services().screens->load(screens::kGame);
     ac->ClickSound();
 }
 
 void Manager::takaisinValikkoon() {
-    services().screens->load(QStringLiteral("GameMenu"));
+    services().screens->load(screens::kGameMenu);
     ac->ClickSound();
+}
+
+void Manager::leaveQuiz() {
+    if (finish) return;
+    takaisinValikkoon();
+}
+
+void Manager::goBack() {
+    if (review_.chosen())
+        review_.backToResults();
+    else if (resultsShown_)
+        takaisinValikkoon();
+    else
+        leaveQuiz();
 }

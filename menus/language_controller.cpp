@@ -6,9 +6,10 @@
 #include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
-namespace {
-const QString kQuizMenu = QStringLiteral("GameMenu");
-}
+#include "services/languages.h"
+#include "services/screens.h"
+
+#include <algorithm>
 
 void LanguageController::create() {
     const engine::KeyValueStore& store = *services().store;
@@ -16,17 +17,34 @@ void LanguageController::create() {
     // The language screen itself shows every language's name: no language's face first.
     engine::preferFacesFor(lang);
     if (lang.isEmpty()) return;
-    services().screens->load(kQuizMenu);
+    services().screens->load(screens::kGameMenu);
 }
 
 void LanguageController::start() { arvoTausta(); }
 
 void LanguageController::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
 
+QVariantList LanguageController::buttons() const {
+    std::array<const Language*, kLanguages.size()> byPlace{};
+    for (const Language& language : kLanguages)
+        byPlace.at(static_cast<std::size_t>(language.place)) = &language;
+    QVariantList buttons;
+    for (const Language* language : byPlace) {
+        if (!language) continue;
+        buttons.push_back(QVariantList{QString::fromUtf8(language->ownName),
+                                       handlerOf(QLatin1String(language->code))});
+    }
+    return buttons;
+}
+
+QString LanguageController::handlerOf(const QString& code) {
+    return QStringLiteral("StartGame") + code.toUpper();
+}
+
 void LanguageController::chooseLanguage(const char* code) {
     if (ac) ac->ClickSound();
     lang = QString::fromLatin1(code);
     services().store->setText(settings::kLanguage, lang);
     engine::preferFacesFor(lang);
-    services().screens->load(kQuizMenu);
+    services().screens->load(screens::kGameMenu);
 }

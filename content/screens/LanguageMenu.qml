@@ -24,25 +24,6 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
 
-    // Captions and the handler each button calls: Latin script first, by name, then
-    // Greek, Cyrillic, the Indic scripts, Thai and the East Asian languages.
-    readonly property var languages: [
-        ["Afrikaans", "StartGameAF"], ["Bahasa Indonesia", "StartGameID"],
-        ["Català", "StartGameCA"], ["Cymraeg", "StartGameCY"], ["Čeština", "StartGameCS"],
-        ["Dansk", "StartGameDA"], ["Deutsch", "StartGameDE"], ["Eesti", "StartGameET"],
-        ["English", "StartGameEN"], ["Español", "StartGameES"], ["Français", "StartGameFR"],
-        ["Hrvatski", "StartGameHR"], ["Íslenska", "StartGameIS"], ["Italiano", "StartGameIT"],
-        ["Latviešu", "StartGameLV"], ["Lietuvių", "StartGameLT"], ["Magyar", "StartGameHU"],
-        ["Nederlands", "StartGameNL"], ["Norsk", "StartGameNO"], ["Polski", "StartGamePL"],
-        ["Português", "StartGamePT"], ["Română", "StartGameRO"], ["Slovenčina", "StartGameSK"],
-        ["Slovenščina", "StartGameSL"], ["Suomi", "StartGameFI"], ["Svenska", "StartGameSV"],
-        ["Tiếng Việt", "StartGameVI"], ["Türkçe", "StartGameTU"], ["Ελληνικά", "StartGameEL"],
-        ["Български", "StartGameBG"], ["Русский", "StartGameRU"], ["Српски", "StartGameSR"],
-        ["Українська", "StartGameUK"], ["हिन्दी", "StartGameHI"], ["বাংলা", "StartGameBN"],
-        ["ไทย", "StartGameTH"], ["日本語", "StartGameJA"], ["한국어", "StartGameKO"],
-        ["简体中文", "StartGameZH"], ["繁體中文", "StartGameZHTW"]
-    ]
-
     readonly property real margin: Math.max(8, Math.min(width, height) * 0.03)
     // Buttons at least 48 px high and wide enough for "Bahasa Indonesia".
     readonly property real buttonHeight: Math.max(48, Math.min(height * 0.085, 72))
@@ -95,7 +76,7 @@ Item {
             Repeater {
                 // Made as the screen starts: with a language stored, the screen sends the
                 // player on from its creation step and never builds its 40 buttons.
-                model: controller.started ? screen.languages : []
+                model: controller.started ? controller.buttons : []
                 PanelButton {
                     required property var modelData
                     objectName: modelData[1]

@@ -9,7 +9,7 @@ Row {
     property alias nonmetal: nonmetalEntry.label
     property real fontSize: 14
 
-    LegendEntry { id: metalEntry; kind: "metal"; label.text: "Metalli"; fontSize: legend.fontSize; width: legend.width / 3; height: legend.height }
-    LegendEntry { id: metalloidEntry; kind: "metalloid"; label.text: "Puolimetalli"; fontSize: legend.fontSize; width: legend.width / 3; height: legend.height }
-    LegendEntry { id: nonmetalEntry; kind: "nonmetal"; label.text: "Epämetalli"; fontSize: legend.fontSize; width: legend.width / 3; height: legend.height }
+    LegendEntry { id: metalEntry; kind: ElementClass.Metal; label.text: "Metalli"; fontSize: legend.fontSize; width: legend.width / 3; height: legend.height }
+    LegendEntry { id: metalloidEntry; kind: ElementClass.Metalloid; label.text: "Puolimetalli"; fontSize: legend.fontSize; width: legend.width / 3; height: legend.height }
+    LegendEntry { id: nonmetalEntry; kind: ElementClass.Nonmetal; label.text: "Epämetalli"; fontSize: legend.fontSize; width: legend.width / 3; height: legend.height }
 }

@@ -4,7 +4,7 @@ import ElementQuiz
 // A class of the board in the legend: its colour, its shape, its name.
 Item {
     id: entry
-    property string kind: "metal"
+    property int kind: ElementClass.Metal
     property alias label: name
     property real fontSize: 14
 

@@ -1,5 +1,7 @@
 #include "element_cell_face.h"
 
+#include "class_mark.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
@@ -31,29 +33,10 @@ void ElementCellFace::paint(QPainter* painter) {
     painter->setPen(foreground);
     painter->drawText(face, Qt::AlignCenter, symbol_);
 
+    // The class shape in the top right corner.
     painter->setOpacity(0.8);
-    paintClassMark(painter, face, foreground);
-}
-
-void ElementCellFace::paintClassMark(QPainter* painter, const QRectF& face,
-                                     const QColor& colour) const {
     const qreal size = std::max<qreal>(4, std::min(face.width(), face.height()) * 0.16);
     const qreal margin = std::max<qreal>(2, size * 0.5);
-    const QRectF box(face.right() - size - margin, face.top() + margin, size, size);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
-    if (kind_ == QLatin1String("nonmetal")) {
-        painter->drawEllipse(box);
-    } else if (kind_ == QLatin1String("metalloid")) {
-        // The square turned on its point, at three quarters of its size.
-        const qreal half = size * 0.75 / std::sqrt(2.0);
-        const QPointF c = box.center();
-        const QPointF diamond[] = {{c.x(), c.y() - half},
-                                   {c.x() + half, c.y()},
-                                   {c.x(), c.y() + half},
-                                   {c.x() - half, c.y()}};
-        painter->drawPolygon(diamond, 4);
-    } else {
-        painter->drawRect(box);
-    }
+    paintClassMark(painter, QRectF(face.right() - size - margin, face.top() + margin, size, size),
+                   kind_, foreground);
 }

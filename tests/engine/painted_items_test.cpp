@@ -1,8 +1,8 @@
 // The items that draw themselves: a board cell's face (fill, symbol and class shape, and the
 // pressed look) and the score marks, painted into a picture and read back pixel by pixel.
 
-#include "game/drawn/score_mark.h"
 #include "game/drawn/element_cell_face.h"
+#include "game/drawn/score_mark.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,20 +46,21 @@ private slots:
 };
 
 void PaintedItemsTest::cellFace_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<content::ElementClass>("kind");
     QTest::addColumn<bool>("pressed");
     // Whether the class shape covers the corner of its box: only the square does.
     QTest::addColumn<bool>("cornerInked");
     for (const bool pressed : {false, true}) {
         const char* state = pressed ? "pressed" : "at rest";
-        QTest::addRow("metal %s", state) << QStringLiteral("metal") << pressed << true;
-        QTest::addRow("metalloid %s", state) << QStringLiteral("metalloid") << pressed << false;
-        QTest::addRow("nonmetal %s", state) << QStringLiteral("nonmetal") << pressed << false;
+        QTest::addRow("metal %s", state) << content::ElementClass::Metal << pressed << true;
+        QTest::addRow("metalloid %s", state)
+            << content::ElementClass::Metalloid << pressed << false;
+        QTest::addRow("nonmetal %s", state) << content::ElementClass::Nonmetal << pressed << false;
     }
 }
 
 void PaintedItemsTest::cellFace() {
-    QFETCH(QString, kind);
+    QFETCH(content::ElementClass, kind);
     QFETCH(bool, pressed);
     QFETCH(bool, cornerInked);
     ElementCellFace face;
@@ -98,7 +99,7 @@ void PaintedItemsTest::scoreMark_data() {
 void PaintedItemsTest::scoreMark() {
     QFETCH(QString, kind);
     QFETCH(QPoint, onStroke);
-    engine::ScoreMark mark;
+    ScoreMark mark;
     mark.setKind(kind);
     mark.setColor(QColor("#009E73"));
     const QImage image = painted(mark, 100);
