@@ -70,7 +70,8 @@ def collect(root):
     for pattern in PER_LANGUAGE:
         for path in sorted(root.glob(pattern)):
             own.setdefault(path.stem, set()).update(ch for ch in read(path) if is_cjk(ch))
-    for pattern in ("content/**/*.qml", "content/elements.tsv", "game/**/*.cpp", "menus/*.cpp"):
+    for pattern in ("content/**/*.qml", "content/elements.tsv", "game/**/*.cpp", "menus/*.cpp",
+                    "services/*.cpp"):
         for path in sorted(root.glob(pattern)):
             for line in read(path).splitlines():
                 chars = {ch for ch in line if is_cjk(ch)}

@@ -80,6 +80,8 @@
             var wasm = results[0];
             var config = {
                 arguments: args,
+                environment: query.has("report-first-frame")
+                    ? { ELEMENT_QUIZ_REPORT_FIRST_FRAME: "1" } : {},
                 qtContainerElements: [game],
                 instantiateWasm: function (imports, done) {
                     WebAssembly.instantiate(wasm, imports).then(function (instance) {
@@ -113,8 +115,6 @@
                 preRun: [function (module) {
                     module.qtContainerElements = [game];
                     module.qtFontDpi = 96;
-                    if (query.has("report-first-frame"))
-                        module.ENV.ELEMENT_QUIZ_REPORT_FIRST_FRAME = "1";
                 }],
             };
             return window.createQtAppInstance(config).then(function (module) {

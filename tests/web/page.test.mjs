@@ -25,9 +25,9 @@ function textsOf(code) {
     return texts;
 }
 
-// The quiz menu's title in each language, from the game's own table.
-const titles = Object.fromEntries([...readFileSync(join(root, "menus/quiz_menu_texts.cpp"), "utf8")
-    .matchAll(/QuizMenuTextRow\{"(\w+)", "([^"]*)"/g)].map((row) => [row[1], row[2]]));
+// The quiz menu's title in each language, from the game's one language table.
+const titles = Object.fromEntries([...readFileSync(join(root, "services/languages.cpp"), "utf8")
+    .matchAll(/\{"(\w+)", "[^"]*", \d+, \{[^}]*\}, \{"([^"]*)"/g)].map((row) => [row[1], row[2]]));
 
 describe("glyphs", () => {
     test("every text of the 40 languages has its glyphs, regular and bold", async () => {
