@@ -13,10 +13,11 @@
 
 void LanguageController::create() {
     const engine::KeyValueStore& store = *services().store;
-    lang = store.hasKey(settings::kLanguage) ? store.getText(settings::kLanguage) : QString();
+    const bool stored = store.hasKey(settings::kLanguage);
+    lang = stored ? store.getText(settings::kLanguage) : QString();
     // The language screen itself shows every language's name: no language's face first.
     engine::preferFacesFor(lang);
-    if (lang.isEmpty()) return;
+    if (!stored) return;
     services().screens->load(screens::kGameMenu);
 }
 

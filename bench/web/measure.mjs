@@ -117,6 +117,8 @@ try {
         const bareServer = await startServer(bareSite);
         try {
             bare = await startTimes(browser, bareServer);
+        } catch (error) {
+            console.log(`  bare page: no first frame measured (${error.message.split("\n")[0]})`);
         } finally {
             bareServer.stop();
         }
