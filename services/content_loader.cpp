@@ -45,10 +45,6 @@ void checkPicture(const engine::ContentFiles& files, ContentLoader::Picture& pic
 ContentLoader::ContentLoader(const engine::ContentFiles& files, bool threads)
     : files_(files), threads_(threads) {}
 
-// A future of work on a thread of its own waits for it as it goes; one of work that was to
-// run on this thread drops it unrun.
-ContentLoader::~ContentLoader() = default;
-
 QString ContentLoader::where(const QString& path) const {
     return files_.describe(files_.url(path));
 }
@@ -66,27 +62,26 @@ std::optional<QByteArray> ContentLoader::readFile(const QString& path,
 
 QStringList ContentLoader::begin(PictureCheck pictures) {
     QStringList problems;
-    // The 40 question banks are parsed on a thread of their own while the first screen is
-    // built: together they are most of the text the game reads at start.
-    banks_ = engine::startInBackground(threads_, [this] { return readBanks(); });
+    depth_ = pictures;
     readInto(QStringLiteral("questions/answers.txt"), content::parseAnswers, catalog_.answers,
              problems);
     readInto(QStringLiteral("elements.tsv"), content::parseElements, catalog_.elements, problems);
-    startBackdropChecks(pictures);
+    listBackdrops();
     readSounds(problems);
     readInto(QStringLiteral("adverts.json"), content::parseAdverts, catalog_.adverts, problems);
+    // Any screen may show the game's own texts (the notice of a failed save, on a menu).
     readOwnTexts(problems);
     return problems;
 }
 
 QStringList ContentLoader::finish() {
-    QStringList problems;
-    if (banks_.valid()) {
-        Banks read = banks_.get();
-        catalog_.banks = std::move(read.banks);
-        problems += read.problems;
-    }
-    finishBackdropChecks(problems);
+    // The 40 question banks, most of the text the game reads, only the game screen needs: they
+    // are parsed on a thread of their own while the backdrops are checked.
+    auto banks = engine::startInBackground(threads_, [this] { return readBanks(); });
+    QStringList problems = checkBackdrops(screens::kAll);
+    Banks read = banks.get();
+    catalog_.banks = std::move(read.banks);
+    problems = read.problems + problems;
     finished_ = true;
     return problems;
 }
@@ -152,38 +147,48 @@ void ContentLoader::readOwnTexts(QStringList& problems) {
             readTable(QLatin1String(language.code), english ? &*english : nullptr);
 }
 
-void ContentLoader::startBackdropChecks(PictureCheck depth) {
+void ContentLoader::listBackdrops() {
     for (const QString& screen : screens::kAll) {
         QList<QUrl> found;
+        std::vector<Picture>& pictures = unchecked_[screen];
         for (const QString& path : files_.list(QStringLiteral("backdrops/") + screen)) {
-            pictures_.push_back({screen, path, false, QString()});
+            pictures.push_back({path, false, QString()});
             found.push_back(files_.url(path));
         }
         catalog_.backdrops.insert(screen, found);
     }
-    // The pictures are checked beside the building of the first screen, by a few threads; a
-    // decode goes into one image per thread, as fresh memory for every picture and many
-    // threads asking for it at once would slow the first screen down more than the work.
-    const int workers = threads_ ? std::clamp(QThread::idealThreadCount() - 1, 1, 4) : 1;
-    for (int worker = 0; worker < workers; ++worker) {
-        pictureChecks_.push_back(
-            engine::startInBackground(threads_, [this, worker, workers, depth] {
-                QImage image;
-                for (std::size_t i = worker; i < pictures_.size(); i += workers)
-                    checkPicture(files_, pictures_[i], depth, image);
-            }));
-    }
 }
 
-void ContentLoader::finishBackdropChecks(QStringList& problems) {
-    for (auto& check : pictureChecks_)
+QStringList ContentLoader::checkBackdrops(const QStringList& screens) {
+    std::vector<Picture*> pictures;
+    QStringList named;
+    for (const QString& screen : screens) {
+        const auto found = unchecked_.find(screen);
+        if (found == unchecked_.end()) continue;
+        named << screen;
+        for (Picture& picture : *found)
+            pictures.push_back(&picture);
+    }
+    // The pictures are checked by a few threads; a decode goes into one image per thread, as
+    // fresh memory for every picture and many threads asking for it at once would slow the
+    // rest of the start down more than the work.
+    const int workers = threads_ ? std::clamp(QThread::idealThreadCount() - 1, 1, 4) : 1;
+    std::vector<std::future<void>> checks;
+    for (int worker = 0; worker < workers; ++worker) {
+        checks.push_back(engine::startInBackground(threads_, [&, worker] {
+            QImage image;
+            for (std::size_t i = worker; i < pictures.size(); i += workers)
+                checkPicture(files_, *pictures[i], depth_, image);
+        }));
+    }
+    for (auto& check : checks)
         check.get();
-    pictureChecks_.clear();
-    const std::vector<Picture> checked = std::exchange(pictures_, {});
-    for (const QString& screen : screens::kAll) {
+
+    QStringList problems;
+    for (const QString& screen : std::as_const(named)) {
+        const std::vector<Picture> checked = unchecked_.take(screen);
         QList<QUrl> sound;
         for (const Picture& picture : checked) {
-            if (picture.screen != screen) continue;
             if (!picture.sound) {
                 problems << QStringLiteral("%1: is not a picture (%2)")
                                 .arg(where(picture.path), picture.error);
@@ -199,4 +204,5 @@ void ContentLoader::finishBackdropChecks(QStringList& problems) {
         }
         catalog_.backdrops.insert(screen, sound);
     }
+    return problems;
 }
