@@ -1,7 +1,9 @@
 #include "game_session.h"
 
+#include "engine/file_store.h"
 #include "engine/screen_manager.h"
 #include "services/screens.h"
+#include "services/settings_keys.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,12 +36,15 @@ GameSession::GameSession(const Options& options)
     // 1. The font database is filled on a thread of its own: the longest step of a start.
     : fonts_(options.threads), files_(kCompiledContent, options.contentFolder),
       loader_(files_, options.threads), content_(loader_.catalog(), files_) {
-    // 2. The content every screen needs is read now; the question banks and the backdrop
-    // checks wait for the first screen.
+    // 2. The content every screen needs is read now; the question banks, the other languages'
+    // own texts and the backdrop checks wait for the first screen.
     problems_ = loader_.begin(options.pictures);
     // 3. The platform, with the content handed to the screens as "GameContent" and the sounds
     // the check decoded handed to the mixer's cache.
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions(options));
+    // The own texts of the player's language, which a menu's notice may show at once.
+    if (problems_.isEmpty())
+        problems_ += loader_.readOwnTexts({runtime_->store().getText(settings::kLanguage)});
     for (auto it = loader_.catalog().sounds.cbegin(); it != loader_.catalog().sounds.cend(); ++it)
         runtime_->clips().insert(files_.url(it.key()), it.value());
     runtime_->qmlEngine().rootContext()->setContextProperty(QStringLiteral("GameContent"),
@@ -60,8 +65,8 @@ bool GameSession::start(const QString& firstScreen) {
     problems_ += loader_.checkBackdrops({runtime_->screens().currentName()});
     if (!problems_.isEmpty()) return false;
     if (loader_.finished()) return true;
-    // 7. The rest, which the menus do not need, once the first frame is out; a tap that
-    // comes sooner builds its screen after it.
+    // 7. The rest, which the menus do not need for their first frame, once that frame is
+    // out; a tap that comes sooner builds its screen after it.
     runtime_->screens().setBeforeNextBuild([this] { return finishAfterFirstFrame(); });
     QObject::connect(
         &runtime_->window(), &QQuickWindow::frameSwapped, runtime_.get(),

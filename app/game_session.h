@@ -49,7 +49,9 @@ public:
     // The content's problems found so far; all of them once finishContent() has returned.
     const QStringList& problems() const { return problems_; }
     // Builds the first screen and checks the backdrops of the screen in front. The rest of
-    // the content (the question banks, the other screens' backdrops) is read and checked
+    // the content (the question banks, the other languages' own texts, the other screens'
+    // backdrops)
+    // is read and checked
     // once the first frame is out, and in any case before another screen is built; a
     // problem found then goes to whenContentBroken's handler. A first game screen, which
     // reads the banks as it is built, waits for all of it. False on broken content (see

@@ -69,8 +69,8 @@ QStringList ContentLoader::begin(PictureCheck pictures) {
     listBackdrops();
     readSounds(problems);
     readInto(QStringLiteral("adverts.json"), content::parseAdverts, catalog_.adverts, problems);
-    // Any screen may show the game's own texts (the notice of a failed save, on a menu).
-    readOwnTexts(problems);
+    // The other languages' own texts wait for finish(), but for the one the player chose.
+    problems += readOwnTexts({});
     return problems;
 }
 
@@ -79,6 +79,10 @@ QStringList ContentLoader::finish() {
     // are parsed on a thread of their own while the backdrops are checked.
     auto banks = engine::startInBackground(threads_, [this] { return readBanks(); });
     QStringList problems = checkBackdrops(screens::kAll);
+    QStringList codes;
+    for (const Language& language : kLanguages)
+        codes << QLatin1String(language.code);
+    problems += readOwnTexts(codes);
     Banks read = banks.get();
     catalog_.banks = std::move(read.banks);
     problems = read.problems + problems;
@@ -120,31 +124,35 @@ void ContentLoader::readSounds(QStringList& problems) {
 }
 
 // The game's own texts (those beyond the fixed tables of the screens): every table has the
-// game's keys, and the translations keep the placeholders of the English texts. They are
-// read at once, as any screen may show them.
-void ContentLoader::readOwnTexts(QStringList& problems) {
+// game's keys, and the translations keep the placeholders of the English texts, which are
+// read first.
+QStringList ContentLoader::readOwnTexts(const QStringList& codes) {
+    QStringList problems;
     QStringList keys;
     for (const char* key : kOwnTextKeys)
         keys << QLatin1String(key);
-    const auto readTable =
-        [&](const QString& code,
-            const content::OwnTexts* english) -> std::optional<content::OwnTexts> {
+    const QString englishCode = QStringLiteral("en");
+    // A code that is no language of the game (a stored setting may hold anything) has no
+    // table to read.
+    QStringList unread{englishCode};
+    for (const QString& code : codes)
+        forEachLanguageOf(code, [&](const Language&) { unread << code; });
+    for (const QString& code : std::as_const(unread)) {
+        if (ownTextsRead_.contains(code)) continue;
+        ownTextsRead_.insert(code);
         const QString path = QStringLiteral("texts/%1.tsv").arg(code);
         const auto bytes = readFile(path, problems);
-        if (!bytes) return std::nullopt;
+        if (!bytes) continue;
         auto texts = content::parseOwnTexts(*bytes, where(path), problems);
-        if (!texts) return std::nullopt;
+        if (!texts) continue;
+        const content::OwnTexts* english = code == englishCode ? nullptr : englishTexts_.get();
         const QStringList found = content::ownTextsProblems(*texts, keys, english, where(path));
         problems += found;
-        if (!found.isEmpty()) return std::nullopt;
+        if (!found.isEmpty()) continue;
         catalog_.ownTexts.insert(code, texts->texts);
-        return texts;
-    };
-    const QString englishCode = QStringLiteral("en");
-    const auto english = readTable(englishCode, nullptr);
-    for (const Language& language : kLanguages)
-        if (QLatin1String(language.code) != englishCode)
-            readTable(QLatin1String(language.code), english ? &*english : nullptr);
+        if (code == englishCode) englishTexts_ = std::make_shared<content::OwnTexts>(*texts);
+    }
+    return problems;
 }
 
 void ContentLoader::listBackdrops() {

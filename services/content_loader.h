@@ -2,16 +2,22 @@
 
 #include "content_catalog.h"
 
+#include <QSet>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace engine {
 class ContentFiles;
 }
+namespace content {
+struct OwnTexts;
+}
 
 // Reads and checks the game's content files into one catalog, in parts so that the first
 // screen needs only its own: begin() reads what every screen needs, checkBackdrops() checks
-// the backdrops of the screens named, and finish() reads the 40 question banks and checks the
+// the backdrops of the screens named, readOwnTexts() the game's own texts in the languages
+// named, and finish() reads the 40 question banks and the other own texts and checks the
 // backdrops still unchecked. The checks and the banks run on threads of their own, or without
 // threads on the caller's. Every problem is one line naming the file (and line).
 class ContentLoader {
@@ -25,12 +31,16 @@ public:
     ContentLoader(const ContentLoader&) = delete;
     ContentLoader& operator=(const ContentLoader&) = delete;
 
-    // Reads the answers, the element table, the sounds, the adverts and the game's own texts,
-    // and lists the backdrops (every one found, until a check drops those that fail).
+    // Reads the answers, the element table, the sounds, the adverts and the game's own texts in
+    // English, and lists the backdrops (every one found, until a check drops those that fail).
     QStringList begin(PictureCheck pictures = PictureCheck::Structure);
     // Checks the backdrops of these screens that are not checked yet; gives their problems.
     QStringList checkBackdrops(const QStringList& screens);
-    // Reads the banks and checks every backdrop still unchecked; gives their problems.
+    // Reads the own texts of these languages (codes) not read yet, English first; gives their
+    // problems.
+    QStringList readOwnTexts(const QStringList& codes);
+    // Reads the banks and the own texts and checks every backdrop still unchecked; gives
+    // their problems.
     QStringList finish();
     bool finished() const { return finished_; }
 
@@ -49,7 +59,6 @@ private:
     template <typename Value, typename Reader>
     void readInto(const QString& path, Reader reader, Value& into, QStringList& problems);
     void readSounds(QStringList& problems);
-    void readOwnTexts(QStringList& problems);
     void listBackdrops();
 
     struct Banks {
@@ -64,5 +73,8 @@ private:
     PictureCheck depth_ = PictureCheck::Structure;
     // The backdrops not checked yet, by screen.
     QHash<QString, std::vector<Picture>> unchecked_;
+    // The languages whose own texts were read (or failed), and the English ones.
+    QSet<QString> ownTextsRead_;
+    std::shared_ptr<const content::OwnTexts> englishTexts_;
     bool finished_ = false;
 };
