@@ -1,9 +1,13 @@
 #include "game_session.h"
 
+#include "engine/file_store.h"
+#include "engine/screen_manager.h"
 #include "services/screens.h"
+#include "services/settings_keys.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace {
 
@@ -32,12 +36,15 @@ GameSession::GameSession(const Options& options)
     // 1. The font database is filled on a thread of its own: the longest step of a start.
     : fonts_(options.threads), files_(kCompiledContent, options.contentFolder),
       loader_(files_, options.threads), content_(loader_.catalog(), files_) {
-    // 2. The content every screen needs is read now; the question banks and the backdrop
-    // checks go on beside the rest of the start.
+    // 2. The content every screen needs is read now; the question banks, the other languages'
+    // own texts and the backdrop checks wait for the first screen.
     problems_ = loader_.begin(options.pictures);
     // 3. The platform, with the content handed to the screens as "GameContent" and the sounds
     // the check decoded handed to the mixer's cache.
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions(options));
+    // The own texts of the player's language, which a menu's notice may show at once.
+    if (problems_.isEmpty())
+        problems_ += loader_.readOwnTexts({runtime_->store().getText(settings::kLanguage)});
     for (auto it = loader_.catalog().sounds.cbegin(); it != loader_.catalog().sounds.cend(); ++it)
         runtime_->clips().insert(files_.url(it.key()), it.value());
     runtime_->qmlEngine().rootContext()->setContextProperty(QStringLiteral("GameContent"),
@@ -48,14 +55,34 @@ GameSession::~GameSession() = default;
 
 bool GameSession::start(const QString& firstScreen) {
     if (!problems_.isEmpty()) return false;
-    // 4. The game screen reads the question banks as it is built, so it waits for them; a
-    // menu is built while they are still being read.
+    // 4. The game screen reads the question banks as it is built, so it waits for them.
     if (firstScreen == screens::kGame && !finishContent().isEmpty()) return false;
     // 5. The first screen, built and started; the others are built ahead after its first
     // frame.
     if (!runtime_->start(firstScreen)) return false;
-    // 6. The rest of the checks: the window opens only once all of the content has passed.
-    return finishContent().isEmpty();
+    // 6. The window opens only once the backdrops of the screen in front have passed (the
+    // language screen sends a player with a stored language on to the quiz menu).
+    problems_ += loader_.checkBackdrops({runtime_->screens().currentName()});
+    if (!problems_.isEmpty()) return false;
+    if (loader_.finished()) return true;
+    // 7. The rest, which the menus do not need for their first frame, once that frame is
+    // out; a tap that comes sooner builds its screen after it.
+    runtime_->screens().setBeforeNextBuild([this] { return finishAfterFirstFrame(); });
+    QObject::connect(
+        &runtime_->window(), &QQuickWindow::frameSwapped, runtime_.get(),
+        [this] { finishAfterFirstFrame(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return true;
+}
+
+bool GameSession::finishAfterFirstFrame() {
+    if (loader_.finished()) return problems_.isEmpty();
+    if (finishContent().isEmpty()) return true;
+    if (contentBroken_)
+        contentBroken_(problems_);
+    else
+        qWarning("%s", qPrintable(problems_.join(QLatin1Char('\n'))));
+    return false;
 }
 
 const QStringList& GameSession::finishContent() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,25 +46,38 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // The content's problems found so far; all of them once start() or finishContent() has
-    // returned.
+    // The content's problems found so far; all of them once finishContent() has returned.
     const QStringList& problems() const { return problems_; }
-    // Builds the first screen, then waits for the rest of the content checks. False on
-    // broken content (see problems()) or a broken screen (after the runtime's fatalError).
+    // Builds the first screen and checks the backdrops of the screen in front. The rest of
+    // the content (the question banks, the other languages' own texts, the other screens'
+    // backdrops)
+    // is read and checked
+    // once the first frame is out, and in any case before another screen is built; a
+    // problem found then goes to whenContentBroken's handler. A first game screen, which
+    // reads the banks as it is built, waits for all of it. False on broken content (see
+    // problems()) or a broken screen (after the runtime's fatalError).
     bool start(const QString& firstScreen);
-    // Waits for the content checks still running; gives every problem found.
+    // Reads and checks what is still unread; gives every problem found.
     const QStringList& finishContent();
+    // Who hears of broken content found after start() has returned (else a warning).
+    void whenContentBroken(std::function<void(const QStringList&)> handler) {
+        contentBroken_ = std::move(handler);
+    }
 
     engine::Runtime& runtime() { return *runtime_; }
     GameContent& content() { return content_; }
     const engine::ContentFiles& files() const { return files_; }
 
 private:
+    // The rest of the start's reading, after the first frame: false on broken content.
+    bool finishAfterFirstFrame();
+
     engine::FontWarmUp fonts_;
     engine::ContentFiles files_;
     ContentLoader loader_;
     GameContent content_;
     QStringList problems_;
+    std::function<void(const QStringList&)> contentBroken_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

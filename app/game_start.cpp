@@ -210,6 +210,11 @@ int runGame(const StartOptions& options) {
         fatal = 2;
         QCoreApplication::exit(2);
     });
+    // Broken content found once the first frame is out ends the game as at its start.
+    session.whenContentBroken([&fatal](const QStringList& problems) {
+        fatal = brokenContent(problems);
+        QCoreApplication::exit(fatal);
+    });
     if (options.questionCount)
         runtime.store().setInt(settings::kQuestionCount, *options.questionCount);
 

@@ -81,6 +81,10 @@ void ScreenManager::load(const QString& name) {
 void ScreenManager::applyPendingLoad() {
     applyQueued_ = false;
     if (switching_ || pending_.isEmpty()) return;
+    if (const auto work = std::exchange(beforeNextBuild_, nullptr); work && !work()) {
+        pending_.clear();
+        return;
+    }
     switching_ = true;
     bool started = false;
     while (!pending_.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <functional>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -35,6 +36,9 @@ public:
     void applyPendingLoad();
     // Builds every screen once so that later loads start at once; false on a broken screen.
     bool prepare(const QStringList& names);
+    // Work done once before the next screen is built, such as the rest of a start's reading;
+    // when it gives false, that screen is not built.
+    void setBeforeNextBuild(std::function<bool()> work) { beforeNextBuild_ = std::move(work); }
 
     // Where the screens' QML files are. Messages name a file without sourceRoot, the part of
     // its address before the folders of the sources ("qrc:/MyGame/").
@@ -75,6 +79,7 @@ private:
     bool applyQueued_ = false;
     bool switching_ = false;
     FrameClock* clock_ = nullptr;
+    std::function<bool()> beforeNextBuild_;
 };
 
 } // namespace engine

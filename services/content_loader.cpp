@@ -45,10 +45,6 @@ void checkPicture(const engine::ContentFiles& files, ContentLoader::Picture& pic
 ContentLoader::ContentLoader(const engine::ContentFiles& files, bool threads)
     : files_(files), threads_(threads) {}
 
-// A future of work on a thread of its own waits for it as it goes; one of work that was to
-// run on this thread drops it unrun.
-ContentLoader::~ContentLoader() = default;
-
 QString ContentLoader::where(const QString& path) const {
     return files_.describe(files_.url(path));
 }
@@ -66,27 +62,30 @@ std::optional<QByteArray> ContentLoader::readFile(const QString& path,
 
 QStringList ContentLoader::begin(PictureCheck pictures) {
     QStringList problems;
-    // The 40 question banks are parsed on a thread of their own while the first screen is
-    // built: together they are most of the text the game reads at start.
-    banks_ = engine::startInBackground(threads_, [this] { return readBanks(); });
+    depth_ = pictures;
     readInto(QStringLiteral("questions/answers.txt"), content::parseAnswers, catalog_.answers,
              problems);
     readInto(QStringLiteral("elements.tsv"), content::parseElements, catalog_.elements, problems);
-    startBackdropChecks(pictures);
+    listBackdrops();
     readSounds(problems);
     readInto(QStringLiteral("adverts.json"), content::parseAdverts, catalog_.adverts, problems);
-    readOwnTexts(problems);
+    // The other languages' own texts wait for finish(), but for the one the player chose.
+    problems += readOwnTexts({});
     return problems;
 }
 
 QStringList ContentLoader::finish() {
-    QStringList problems;
-    if (banks_.valid()) {
-        Banks read = banks_.get();
-        catalog_.banks = std::move(read.banks);
-        problems += read.problems;
-    }
-    finishBackdropChecks(problems);
+    // The 40 question banks, most of the text the game reads, only the game screen needs: they
+    // are parsed on a thread of their own while the backdrops are checked.
+    auto banks = engine::startInBackground(threads_, [this] { return readBanks(); });
+    QStringList problems = checkBackdrops(screens::kAll);
+    QStringList codes;
+    for (const Language& language : kLanguages)
+        codes << QLatin1String(language.code);
+    problems += readOwnTexts(codes);
+    Banks read = banks.get();
+    catalog_.banks = std::move(read.banks);
+    problems = read.problems + problems;
     finished_ = true;
     return problems;
 }
@@ -125,65 +124,79 @@ void ContentLoader::readSounds(QStringList& problems) {
 }
 
 // The game's own texts (those beyond the fixed tables of the screens): every table has the
-// game's keys, and the translations keep the placeholders of the English texts. They are
-// read at once, as any screen may show them.
-void ContentLoader::readOwnTexts(QStringList& problems) {
+// game's keys, and the translations keep the placeholders of the English texts, which are
+// read first.
+QStringList ContentLoader::readOwnTexts(const QStringList& codes) {
+    QStringList problems;
     QStringList keys;
     for (const char* key : kOwnTextKeys)
         keys << QLatin1String(key);
-    const auto readTable =
-        [&](const QString& code,
-            const content::OwnTexts* english) -> std::optional<content::OwnTexts> {
+    const QString englishCode = QStringLiteral("en");
+    // A code that is no language of the game (a stored setting may hold anything) has no
+    // table to read.
+    QStringList unread{englishCode};
+    for (const QString& code : codes)
+        forEachLanguageOf(code, [&](const Language&) { unread << code; });
+    for (const QString& code : std::as_const(unread)) {
+        if (ownTextsRead_.contains(code)) continue;
+        ownTextsRead_.insert(code);
         const QString path = QStringLiteral("texts/%1.tsv").arg(code);
         const auto bytes = readFile(path, problems);
-        if (!bytes) return std::nullopt;
+        if (!bytes) continue;
         auto texts = content::parseOwnTexts(*bytes, where(path), problems);
-        if (!texts) return std::nullopt;
+        if (!texts) continue;
+        const content::OwnTexts* english = code == englishCode ? nullptr : englishTexts_.get();
         const QStringList found = content::ownTextsProblems(*texts, keys, english, where(path));
         problems += found;
-        if (!found.isEmpty()) return std::nullopt;
+        if (!found.isEmpty()) continue;
         catalog_.ownTexts.insert(code, texts->texts);
-        return texts;
-    };
-    const QString englishCode = QStringLiteral("en");
-    const auto english = readTable(englishCode, nullptr);
-    for (const Language& language : kLanguages)
-        if (QLatin1String(language.code) != englishCode)
-            readTable(QLatin1String(language.code), english ? &*english : nullptr);
+        if (code == englishCode) englishTexts_ = std::make_shared<content::OwnTexts>(*texts);
+    }
+    return problems;
 }
 
-void ContentLoader::startBackdropChecks(PictureCheck depth) {
+void ContentLoader::listBackdrops() {
     for (const QString& screen : screens::kAll) {
         QList<QUrl> found;
+        std::vector<Picture>& pictures = unchecked_[screen];
         for (const QString& path : files_.list(QStringLiteral("backdrops/") + screen)) {
-            pictures_.push_back({screen, path, false, QString()});
+            pictures.push_back({path, false, QString()});
             found.push_back(files_.url(path));
         }
         catalog_.backdrops.insert(screen, found);
     }
-    // The pictures are checked beside the building of the first screen, by a few threads; a
-    // decode goes into one image per thread, as fresh memory for every picture and many
-    // threads asking for it at once would slow the first screen down more than the work.
-    const int workers = threads_ ? std::clamp(QThread::idealThreadCount() - 1, 1, 4) : 1;
-    for (int worker = 0; worker < workers; ++worker) {
-        pictureChecks_.push_back(
-            engine::startInBackground(threads_, [this, worker, workers, depth] {
-                QImage image;
-                for (std::size_t i = worker; i < pictures_.size(); i += workers)
-                    checkPicture(files_, pictures_[i], depth, image);
-            }));
-    }
 }
 
-void ContentLoader::finishBackdropChecks(QStringList& problems) {
-    for (auto& check : pictureChecks_)
+QStringList ContentLoader::checkBackdrops(const QStringList& screens) {
+    std::vector<Picture*> pictures;
+    QStringList named;
+    for (const QString& screen : screens) {
+        const auto found = unchecked_.find(screen);
+        if (found == unchecked_.end()) continue;
+        named << screen;
+        for (Picture& picture : *found)
+            pictures.push_back(&picture);
+    }
+    // The pictures are checked by a few threads; a decode goes into one image per thread, as
+    // fresh memory for every picture and many threads asking for it at once would slow the
+    // rest of the start down more than the work.
+    const int workers = threads_ ? std::clamp(QThread::idealThreadCount() - 1, 1, 4) : 1;
+    std::vector<std::future<void>> checks;
+    for (int worker = 0; worker < workers; ++worker) {
+        checks.push_back(engine::startInBackground(threads_, [&, worker] {
+            QImage image;
+            for (std::size_t i = worker; i < pictures.size(); i += workers)
+                checkPicture(files_, *pictures[i], depth_, image);
+        }));
+    }
+    for (auto& check : checks)
         check.get();
-    pictureChecks_.clear();
-    const std::vector<Picture> checked = std::exchange(pictures_, {});
-    for (const QString& screen : screens::kAll) {
+
+    QStringList problems;
+    for (const QString& screen : std::as_const(named)) {
+        const std::vector<Picture> checked = unchecked_.take(screen);
         QList<QUrl> sound;
         for (const Picture& picture : checked) {
-            if (picture.screen != screen) continue;
             if (!picture.sound) {
                 problems << QStringLiteral("%1: is not a picture (%2)")
                                 .arg(where(picture.path), picture.error);
@@ -199,4 +212,5 @@ void ContentLoader::finishBackdropChecks(QStringList& problems) {
         }
         catalog_.backdrops.insert(screen, sound);
     }
+    return problems;
 }

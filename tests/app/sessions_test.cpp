@@ -4,6 +4,7 @@
 
 #include "../support/screen_harness.h"
 #include "engine/file_store.h"
+#include "engine/screen_manager.h"
 #include "game/manager.h"
 #include "services/settings_keys.h"
 
@@ -41,6 +42,8 @@ class SessionsTest : public QObject {
 private slots:
     void sessionsShareNothing();
     void startsWithoutThreads();
+    void earlySwitchWaitsForTheBanks_data();
+    void earlySwitchWaitsForTheBanks();
 };
 
 void SessionsTest::sessionsShareNothing() {
@@ -91,6 +94,63 @@ void SessionsTest::startsWithoutThreads() {
     QCOMPARE(manager->kyssarit.size(), 155);
     QVERIFY(!manager->currentQuestion().isEmpty());
     QCOMPARE(game.session().content().backdrops(QStringLiteral("LanguageMenu")).size(), 20);
+}
+
+void SessionsTest::earlySwitchWaitsForTheBanks_data() {
+    QTest::addColumn<bool>("threads");
+    QTest::addColumn<bool>("brokenBank");
+    for (const bool threads : {true, false})
+        for (const bool broken : {false, true})
+            QTest::addRow("%s, %s", threads ? "threads" : "no threads",
+                          broken ? "broken bank" : "sound banks")
+                << threads << broken;
+}
+
+// A menu's start leaves the banks for after its first frame; a tap on the quiz button that
+// comes before that frame still gets a game screen with its questions, or, with a broken
+// bank, no game screen and the problem naming the file.
+void SessionsTest::earlySwitchWaitsForTheBanks() {
+    QFETCH(bool, threads);
+    QFETCH(bool, brokenBank);
+    QTemporaryDir content;
+    QVERIFY(copyContentMarked(content.path(), QStringLiteral("marked")));
+    const QString bankPath = content.filePath(QStringLiteral("questions/fi.txt"));
+    if (brokenBank) {
+        QFile bank(bankPath);
+        QVERIFY(bank.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bank.write("one question\n");
+    }
+    QTemporaryDir settings;
+    GameSession::Options options;
+    options.contentFolder = content.path();
+    options.settingsFolder = settings.path();
+    options.sound = false;
+    options.threads = threads;
+    GameSession session(options);
+    QStringList lateProblems;
+    session.whenContentBroken([&](const QStringList& problems) { lateProblems = problems; });
+    session.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    session.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(session.start(QStringLiteral("GameMenu")));
+    QVERIFY(session.problems().isEmpty());
+
+    engine::ScreenManager& screens = session.runtime().screens();
+    screens.load(QStringLiteral("Game"));
+    screens.applyPendingLoad();
+    if (brokenBank) {
+        QVERIFY2(lateProblems.join(QLatin1Char('\n')).contains(bankPath),
+                 qPrintable(lateProblems.join(QLatin1Char('\n'))));
+        QCOMPARE(screens.currentName(), QStringLiteral("GameMenu"));
+        return;
+    }
+    QVERIFY(lateProblems.isEmpty());
+    QCOMPARE(screens.currentName(), QStringLiteral("Game"));
+    QQuickItem* screen = screens.currentScreen();
+    Manager* manager = screen ? screen->findChild<Manager*>() : nullptr;
+    QVERIFY(manager);
+    QCOMPARE(manager->kyssarit.size(), 155);
+    QVERIFY(manager->currentQuestion().startsWith(QLatin1String("marked")));
+    QCOMPARE(session.content().backdrops(QStringLiteral("Game")).size(), 20);
 }
 
 QTEST_MAIN(SessionsTest)
