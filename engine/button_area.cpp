@@ -1,5 +1,7 @@
 #include "button_area.h"
 
+#include "key_navigation.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -64,13 +66,26 @@ void ButtonArea::mouseReleaseEvent(QMouseEvent* event) {
 void ButtonArea::mouseUngrabEvent() { setPressed(false); }
 
 void ButtonArea::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
-        trigger();
+        if (!event->isAutoRepeat()) trigger();
         return;
     }
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        // At the edge the key goes on to whatever holds the button.
+        if (QQuickItem* next = buttonInDirection(this, Qt::Key(key))) {
+            event->accept();
+            next->forceActiveFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
     QQuickItem::keyPressEvent(event);
+}
+
+void ButtonArea::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    scrollIntoView(this);
 }
 
 } // namespace engine

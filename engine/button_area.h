@@ -7,7 +7,9 @@
 namespace engine {
 
 // A tappable area of the screen content: a tap (touch or mouse) that starts and ends on it
-// calls the public method of that name on its target.
+// calls the public method of that name on its target, and so do Enter and Space while it has
+// the keyboard focus. Arrow keys move the focus to the next button that way on the screen;
+// a button that takes the focus scrolls into view.
 class ButtonArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void setPressed(bool pressed);

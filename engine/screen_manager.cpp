@@ -1,6 +1,7 @@
 #include "screen_manager.h"
 
 #include "frame_clock.h"
+#include "key_navigation.h"
 #include "sequence.h"
 
 #include <QQmlComponent>
@@ -32,6 +33,7 @@ ScreenManager::ScreenManager(QQmlEngine& engine, QQuickWindow& window, Services&
     : QObject(parent), engine_(engine), window_(window), services_(services) {
     services_.screens = this;
     clock_ = new FrameClock([this](float dt) { stepFrame(dt); }, this);
+    new FirstButtonFocus(window_);
     connect(&window_, &QQuickWindow::widthChanged, this, &ScreenManager::fitScreen);
     connect(&window_, &QQuickWindow::heightChanged, this, &ScreenManager::fitScreen);
 }

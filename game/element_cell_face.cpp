@@ -1,17 +1,51 @@
 #include "element_cell_face.h"
 
+#include "class_mark.h"
+
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Never smaller than this, however small the window: below it a symbol cannot be read.
+constexpr int kSmallestSymbol = 12;
+constexpr qreal kSmallestMark = 10;
+} // namespace
+
 ElementCellFace::ElementCellFace(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    // The sizes below follow the cell's size.
+    connect(this, &QQuickItem::widthChanged, this, &ElementCellFace::faceChanged);
+    connect(this, &QQuickItem::heightChanged, this, &ElementCellFace::faceChanged);
 }
 
+QRectF ElementCellFace::faceBox() const {
+    const qreal inset = std::max<qreal>(1, std::round(std::min(width(), height()) * 0.03));
+    return QRectF(inset, inset, width() - 2 * inset, height() - 2 * inset);
+}
+
+QRectF ElementCellFace::markBox() const {
+    const QRectF face = faceBox();
+    const qreal size = std::max(kSmallestMark, std::min(face.width(), face.height()) * 0.24);
+    const qreal margin = std::max<qreal>(2, size * 0.25);
+    return QRectF(face.right() - size - margin, face.top() + margin, size, size);
+}
+
+QFont ElementCellFace::symbolFont() const {
+    const QRectF face = faceBox();
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    font.setPixelSize(
+        std::max(kSmallestSymbol, int(std::min(face.height() * 0.56, face.width() * 0.52))));
+    return font;
+}
+
+qreal ElementCellFace::symbolHeight() const { return QFontMetricsF(symbolFont()).capHeight(); }
+
 void ElementCellFace::paint(QPainter* painter) {
-    const qreal inset = std::max<qreal>(1, std::round(width() * 0.04));
-    const QRectF face(inset, inset, width() - 2 * inset, height() - 2 * inset);
+    const QRectF face = faceBox();
     if (face.width() <= 0 || face.height() <= 0) return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
@@ -24,36 +58,22 @@ void ElementCellFace::paint(QPainter* painter) {
     const qreal radius = std::min(face.width(), face.height()) * 0.12;
     painter->drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    QFont font = QGuiApplication::font();
-    font.setBold(true);
-    font.setPixelSize(std::max(1, int(std::min(face.height() * 0.5, face.width() * 0.42))));
-    painter->setFont(font);
+    // The symbol sits a little below the middle, clear of the mark in the corner.
+    painter->setFont(symbolFont());
     painter->setPen(foreground);
-    painter->drawText(face, Qt::AlignCenter, symbol_);
+    const QRectF mark = markBox();
+    painter->drawText(face.adjusted(0, mark.height() * 0.3, 0, 0), Qt::AlignCenter, symbol_);
+    paintClassMark(painter, mark, kind_, foreground);
 
-    painter->setOpacity(0.8);
-    paintClassMark(painter, face, foreground);
-}
-
-void ElementCellFace::paintClassMark(QPainter* painter, const QRectF& face,
-                                     const QColor& colour) const {
-    const qreal size = std::max<qreal>(4, std::min(face.width(), face.height()) * 0.16);
-    const qreal margin = std::max<qreal>(2, size * 0.5);
-    const QRectF box(face.right() - size - margin, face.top() + margin, size, size);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
-    if (kind_ == QLatin1String("nonmetal")) {
-        painter->drawEllipse(box);
-    } else if (kind_ == QLatin1String("metalloid")) {
-        // The square turned on its point, at three quarters of its size.
-        const qreal half = size * 0.75 / std::sqrt(2.0);
-        const QPointF c = box.center();
-        const QPointF diamond[] = {{c.x(), c.y() - half},
-                                   {c.x() + half, c.y()},
-                                   {c.x(), c.y() + half},
-                                   {c.x() - half, c.y()}};
-        painter->drawPolygon(diamond, 4);
-    } else {
-        painter->drawRect(box);
+    if (focused_) {
+        // Two rings, light over dark, show on every fill.
+        const qreal ring = std::max<qreal>(2, std::round(face.height() * 0.07));
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(QColor(Qt::black), ring + 2));
+        painter->drawRoundedRect(face.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2), radius,
+                                 radius);
+        painter->setPen(QPen(pressedFill_, ring));
+        painter->drawRoundedRect(face.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2), radius,
+                                 radius);
     }
 }

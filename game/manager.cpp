@@ -17,6 +17,7 @@ Manager::~Manager() = default;
 void Manager::create() {
     const engine::KeyValueStore& store = *services().store;
     lang = store.getText(settings::kLanguage);
+    emit langChanged();
     kysymyksiaAlussa = store.getInt(settings::kQuestionCount);
     if (settings::isQuizMode(kysymyksiaAlussa)) {
         if (const auto record = settings::readRecord(store, kysymyksiaAlussa)) {

@@ -83,7 +83,7 @@ class Manager : public engine::Controller {
     Q_PROPERTY(QObject* enkka MEMBER enkka REQUIRED)
     Q_PROPERTY(QObject* uusi MEMBER uusi REQUIRED)
     Q_PROPERTY(QObject* valikkoon MEMBER valikkoon REQUIRED)
-    Q_PROPERTY(QString lang MEMBER lang)
+    Q_PROPERTY(QString lang MEMBER lang NOTIFY langChanged)
     Q_PROPERTY(int oikEnnatys MEMBER oikEnnatys)
     Q_PROPERTY(int vaarEnnatys MEMBER vaarEnnatys)
     Q_PROPERTY(int timeEnnatys MEMBER timeEnnatys)
@@ -310,6 +310,10 @@ public:
     std::int32_t currentAnswer() const { return vastaus; }
     float elapsed() const { return time; }
     const QList<std::int32_t>& drawn() const { return kaytetyt; }
+
+signals:
+    // The screen's texts follow the language read at creation.
+    void langChanged();
 
 private:
     friend class PauseSequence;

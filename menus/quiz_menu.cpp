@@ -40,6 +40,7 @@ const std::array<RecordPanel, 5> kRecordPanels{RECORD_PANEL(10), RECORD_PANEL(25
 void QuizMenu::create() {
     const engine::KeyValueStore& store = *services().store;
     lang = store.getText(settings::kLanguage);
+    emit langChanged();
     for (const RecordPanel& p : kRecordPanels) {
         const auto record = settings::readRecord(store, p.mode);
         if (!record) continue;

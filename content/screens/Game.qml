@@ -85,20 +85,32 @@ Item {
         androidUnitId: GameContent.adverts().androidUnitId
     }
 
-    // Layout: in landscape the question and counters sit in the empty middle of the
-    // table's top rows; in portrait they stand above the board.
-    readonly property bool portrait: height > width * 1.05
-    readonly property real margin: Math.max(4, Math.min(width, height) * 0.02)
-    readonly property real boardRows: 9.35   // seven periods, a gap, two rows below
-    readonly property real cellWidth: (width - 2 * margin) / 18
-    // In portrait the cells may grow taller than wide, up to most of the height, so they
-    // stay easy to hit; the question takes the rest above the board.
-    readonly property real cellHeight: portrait
-        ? Math.min((height * 0.64 - margin) / boardRows, cellWidth * 1.8)
-        : Math.min((height - 2 * margin) / boardRows, cellWidth * 1.1)
-    readonly property real headerHeight: portrait ? height - 2 * margin - boardRows * cellHeight : 0
-    readonly property real textSize: portrait ? Math.max(14, Math.min(width * 0.045, 26))
+    // Layout. The table stands upright (periods as rows) when the window is wide; it lies on
+    // its side (groups as rows, periods as columns) where that gives bigger cells, as on a
+    // phone held upright. Either way the f-block follows the main table after a small gap.
+    // Upright, the question and counters sit in the empty middle of the top rows; on its
+    // side, the question stands above the board and the counters and legend fill the empty
+    // corner of the first three periods.
+    readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
+    readonly property real blockGap: 0.3
+    readonly property real span: 9 + blockGap   // seven periods, the gap, the f-block's two
+    readonly property real uprightWidth: (width - 2 * margin) / 18
+    readonly property real uprightHeight: Math.min((height - 2 * margin) / span, uprightWidth * 1.15)
+    readonly property real questionRoom: Math.max(56, height * 0.09)
+    readonly property real sideHeight: Math.min((height - 2 * margin - questionRoom) / 18,
+                                                (width - 2 * margin) / span)
+    readonly property real sideWidth: Math.min((width - 2 * margin) / span, sideHeight * 1.5)
+    readonly property bool sideways: Math.min(sideWidth, sideHeight) > Math.min(uprightWidth, uprightHeight)
+    readonly property real cellWidth: sideways ? sideWidth : uprightWidth
+    readonly property real cellHeight: sideways ? sideHeight : uprightHeight
+    // The periods' place across the table (upright: down it), the f-block after the gap.
+    function periodPlace(row) { return row > 7 ? row - 2 + blockGap : row - 1 }
+    readonly property real textSize: sideways ? Math.max(14, Math.min(cellWidth * 0.5, 26))
                                               : Math.max(12, Math.min(cellHeight * 0.45, cellWidth * 0.5))
+    readonly property var texts: {
+        const own = GameContent.ownTexts(manager.lang)
+        return Object.keys(own).length > 0 ? own : GameContent.ownTexts("fi")
+    }
 
     Image {
         id: backdrop
@@ -110,10 +122,15 @@ Item {
 
     Item {
         id: board
-        width: cellWidth * 18
-        height: cellHeight * boardRows
-        x: margin
-        y: portrait ? screen.height - margin - height : (screen.height - height) / 2
+        objectName: "board"
+        width: sideways ? cellWidth * span : cellWidth * 18
+        height: sideways ? cellHeight * 18 : cellHeight * span
+        x: (screen.width - width) / 2
+        y: sideways ? screen.height - margin - height : (screen.height - height) / 2
+        // Under the results nothing on the board takes the focus or a tap.
+        enabled: !resultsBackdrop.visible
+        Accessible.role: Accessible.Table
+        Accessible.name: texts.periodic_table
 
         Repeater {
             model: GameContent.elements()
@@ -125,62 +142,82 @@ Item {
                 target: manager
                 objectName: "cell" + modelData.number
                 method: "vastaa" + modelData.number
-                x: (modelData.column - 1) * cellWidth
-                y: (modelData.row > 7 ? modelData.row - 1.65 : modelData.row - 1) * cellHeight
+                x: (sideways ? periodPlace(modelData.row) : modelData.column - 1) * cellWidth
+                y: (sideways ? modelData.column - 1 : periodPlace(modelData.row)) * cellHeight
                 width: cellWidth
                 height: cellHeight
             }
         }
     }
 
-    // Where the question, the counters and the legend go.
+    // Where the question goes.
     Item {
         id: header
-        x: portrait ? margin : board.x + 2 * cellWidth
-        y: portrait ? margin : board.y
-        width: portrait ? screen.width - 2 * margin : 10 * cellWidth
-        height: portrait ? headerHeight - margin : 3 * cellHeight
+        x: sideways ? margin : board.x + 2 * cellWidth
+        y: sideways ? margin : board.y
+        width: sideways ? screen.width - 2 * margin : 10 * cellWidth
+        height: sideways ? board.y - 2 * margin : 2 * cellHeight
     }
 
-    Row {
+    Grid {
         id: counters
-        spacing: textSize * 0.6
-        x: portrait ? header.x : board.x + 12 * cellWidth + cellWidth * 0.2
-        y: portrait ? header.y : board.y
-        height: portrait ? textSize * 1.8 : cellHeight
-        ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-        ScoreMark { kind: "wrong"; color: Colours.wrong; width: textSize * 0.9; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: wrongCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-        ScoreMark { kind: "time"; color: Colours.text; width: textSize; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: clock; text: "0 s"; color: Colours.text; font.pixelSize: textSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        // Upright: one row right of the question; on its side: a mark and a count a line.
+        columns: sideways ? 2 : 6
+        columnSpacing: textSize * 0.45
+        rowSpacing: textSize * 0.5
+        verticalItemAlignment: Grid.AlignVCenter
+        x: sideways ? board.x + cellWidth * 0.2 : board.x + 12 * cellWidth + cellWidth * 0.2
+        y: sideways ? board.y + 2 * cellHeight + cellHeight * 0.2 : board.y + (cellHeight - height) / 2
+        ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; Accessible.ignored: true }
+        Text {
+            id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: texts.right_answers + ": " + text
+        }
+        ScoreMark { kind: "wrong"; color: Colours.wrong; width: textSize * 0.9; height: width; Accessible.ignored: true }
+        Text {
+            id: wrongCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: texts.wrong_answers + ": " + text
+        }
+        ScoreMark { kind: "time"; color: Colours.text; width: textSize; height: width; Accessible.ignored: true }
+        Text {
+            id: clock; text: "0 s"; color: Colours.text; font.pixelSize: textSize; font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: texts.seconds + ": " + parseInt(text)
+        }
     }
 
     Text {
         id: question
+        objectName: "question"
         x: header.x
-        y: portrait ? counters.y + counters.height : header.y
+        y: header.y
         width: header.width
-        height: portrait ? header.height - counters.height - legend.height : 2 * cellHeight
+        height: header.height
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        // Short questions (a name, a character or two) are drawn large; long ones shrink to fit.
         fontSizeMode: Text.Fit
-        minimumPixelSize: 10
-        font.pixelSize: Math.max(16, Math.min(height * 0.42, width * 0.075))
+        minimumPixelSize: 12
+        font.pixelSize: Math.max(12, Math.min(height * 0.62, 64))
         font.bold: true
         color: Colours.text
         style: Text.Outline
         styleColor: "#80000000"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: texts.question + ": " + text
     }
 
     Legend {
         id: legend
-        x: header.x
-        y: portrait ? header.y + header.height - height : board.y + 2 * cellHeight
-        width: header.width
-        height: portrait ? textSize * 1.6 : cellHeight
-        fontSize: Math.min(textSize * 0.85, height * 0.5)
+        stacked: sideways
+        x: sideways ? board.x + cellWidth * 0.1 : header.x
+        y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
+        width: sideways ? 3 * cellWidth - cellWidth * 0.2 : header.width
+        height: sideways ? board.y + 12 * cellHeight - y : cellHeight
+        fontSize: sideways ? textSize * 0.8 : Math.min(textSize * 0.85, height * 0.5)
     }
 
     // Results: hidden until the pause after the last answer shows them.
@@ -190,7 +227,7 @@ Item {
         visible: false
         Rectangle { anchors.fill: parent; color: "#A0000000" }
         // Taps beside the panel go nowhere.
-        ButtonArea { anchors.fill: parent }
+        ButtonArea { anchors.fill: parent; activeFocusOnTab: false }
         Rectangle {
             anchors.centerIn: parent
             width: resultsPanel.width
@@ -271,5 +308,10 @@ Item {
                 height: resultsPanel.fontSize * 2.6
             }
         }
+    }
+    // With the results shown, the keyboard goes on from the panel's first button.
+    Connections {
+        target: resultsPanel
+        function onVisibleChanged() { if (resultsPanel.visible) tryAgain.forceActiveFocus(Qt.TabFocusReason) }
     }
 }
