@@ -58,11 +58,25 @@ void ElementCellFace::paint(QPainter* painter) {
     const qreal radius = std::min(face.width(), face.height()) * 0.12;
     painter->drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
-    // The symbol sits a little below the middle, clear of the mark in the corner.
-    painter->setFont(symbolFont());
+    // The symbol's capitals in the middle of the face (so every cell's baseline lines up),
+    // moved down (then left) as far as they must to stay clear of the mark in the corner.
+    const QFont font = symbolFont();
+    painter->setFont(font);
     painter->setPen(foreground);
     const QRectF mark = markBox();
-    painter->drawText(face.adjusted(0, mark.height() * 0.3, 0, 0), Qt::AlignCenter, symbol_);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(symbol_);
+    QPointF baseline(face.center().x() - ink.center().x(),
+                     face.center().y() + QFontMetricsF(font).capHeight() / 2);
+    const QRectF clear = mark.adjusted(-1, -1, 1, 1);
+    if (ink.translated(baseline).intersects(clear)) {
+        const QRectF at = ink.translated(baseline);
+        baseline.ry() += std::max<qreal>(
+            0, std::min(clear.bottom() - at.top(), face.bottom() - 1 - at.bottom()));
+    }
+    if (const QRectF at = ink.translated(baseline); at.intersects(clear))
+        baseline.rx() -=
+            std::max<qreal>(0, std::min(at.right() - clear.left(), at.left() - face.left() - 1));
+    painter->drawText(baseline, symbol_);
     paintClassMark(painter, mark, kind_, foreground);
 
     if (focused_) {

@@ -25,6 +25,8 @@ class ElementCellFace : public QQuickPaintedItem {
     Q_PROPERTY(qreal symbolHeight READ symbolHeight NOTIFY faceChanged)
     Q_PROPERTY(int symbolPixelSize READ symbolPixelSize NOTIFY faceChanged)
     Q_PROPERTY(qreal markSize READ markSize NOTIFY faceChanged)
+    // The coloured tile inside the cell's edge.
+    Q_PROPERTY(QRectF tile READ faceBox NOTIFY faceChanged)
 public:
     explicit ElementCellFace(QQuickItem* parent = nullptr);
 
@@ -46,6 +48,7 @@ public:
     qreal symbolHeight() const;
     int symbolPixelSize() const { return symbolFont().pixelSize(); }
     qreal markSize() const { return markBox().width(); }
+    QRectF faceBox() const;
 
     void paint(QPainter* painter) override;
 
@@ -59,7 +62,6 @@ private:
         update();
         emit faceChanged();
     }
-    QRectF faceBox() const;
     QRectF markBox() const;
     QFont symbolFont() const;
 

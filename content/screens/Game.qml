@@ -296,7 +296,7 @@ Item {
                 method: "uusiYritys"
                 label.text: "Yritä uudestaan"
                 width: (resultsPanel.width - 2 * resultsPanel.padding - parent.spacing) / 2
-                height: resultsPanel.fontSize * 2.6
+                height: Math.max(40, resultsPanel.fontSize * 2.6)
             }
             PanelButton {
                 id: toMenu
@@ -305,7 +305,7 @@ Item {
                 method: "takaisinValikkoon"
                 label.text: "Visavalikko"
                 width: (resultsPanel.width - 2 * resultsPanel.padding - parent.spacing) / 2
-                height: resultsPanel.fontSize * 2.6
+                height: Math.max(40, resultsPanel.fontSize * 2.6)
             }
         }
     }
