@@ -5,7 +5,7 @@
 #include "engine/font_warm_up.h"
 #include "engine/runtime.h"
 #include "engine/screen_manager.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "services/settings_keys.h"
 
 #include <QCommandLineParser>

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 int main(int argc, char* argv[]) {

@@ -11,7 +11,7 @@
 #include "engine/file_store.h"
 #include "engine/key_value_store.h"
 #include "engine/screen_manager.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "game/manager.h"
 #include "game_driver.h"
 #include "measure.h"
@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 using bench::FrameWatch;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pcm_clip.h"
+#include "readers/pcm_clip.h"
 
 #include <QIODevice>
 #include <memory>

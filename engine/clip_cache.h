@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pcm_clip.h"
+#include "readers/pcm_clip.h"
 
 #include <QUrl>
 #include <memory>

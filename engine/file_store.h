@@ -1,6 +1,7 @@
 #pragma once
 
 #include "key_value_store.h"
+#include "readers/settings_file.h"
 
 #include <QHash>
 #include <QString>
@@ -17,7 +18,7 @@ class DurableFileWriter;
 // waited for on a thread of its own, never by the caller. Destruction waits for the writes.
 class FileStore final : public KeyValueStore {
 public:
-    using Value = std::variant<std::int32_t, QString>;
+    using Value = SettingsValue;
 
     // Reads `<folder>/settings.json`. A file that cannot be read whole is renamed aside
     // (never overwritten) and the store starts empty; warning() then says what happened.
@@ -35,13 +36,10 @@ public:
     void holdWrites() override;
     void releaseWrites() override;
 
-    // What the bytes of a settings file hold: the entries of a type the store keeps, and
-    // whether others were dropped. Nothing, with the reason, when they hold no table.
-    struct Parsed {
-        QHash<QString, Value> values;
-        bool wrongTypes = false;
-    };
-    static std::optional<Parsed> parse(const QByteArray& bytes, QString* reason);
+    using Parsed = ParsedSettings;
+    static std::optional<Parsed> parse(const QByteArray& bytes, QString* reason) {
+        return parseSettingsFile(bytes, reason);
+    }
 
     QString filePath() const { return path_; }
     QString warning() const { return warning_; }

@@ -2,7 +2,7 @@
 
 #include "audio_mixer.h"
 #include "file_store.h"
-#include "offline_adverts.h"
+#include "adverts/offline_adverts.h"
 #include "random_source.h"
 #include "screen_manager.h"
 

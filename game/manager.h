@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/controller.h"
-#include "engine/interstitial.h"
+#include "engine/adverts/interstitial.h"
 #include "services/audio_controller.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/advert_service.h"
+#include "engine/adverts/advert_service.h"
 #include "engine/controller.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // the game drawable with the installed fonts, the answers and the board consistent.
 
 #include "../support/screen_harness.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "game/game_texts.h"
 #include "glyphs.h"
 #include "menus/quiz_menu_texts.h"
@@ -24,7 +24,8 @@ QFont boldGameFont() {
     return font;
 }
 
-// Every text the tables of the program give, one per row and field, with where it comes from.
+// Every text the tables of the program give (the screens' fixed tables and the game's own
+// texts), one per row and field, with where it comes from.
 QList<std::pair<QString, QString>> tableTexts() {
     QList<std::pair<QString, QString>> texts;
     for (const GameTextRow& row : kGameTexts) {
@@ -37,6 +38,12 @@ QList<std::pair<QString, QString>> tableTexts() {
         const QString code = QString::fromLatin1(row.code);
         texts.push_back({code + QStringLiteral(" quiz menu"), QString::fromUtf8(row.title)});
         texts.push_back({code + QStringLiteral(" quiz menu"), QString::fromUtf8(row.kieli)});
+    }
+    for (const char* code : kLanguageCodes) {
+        const QVariantMap own = GameContent::instance().ownTexts(QLatin1String(code));
+        for (auto text = own.cbegin(); text != own.cend(); ++text)
+            texts.push_back({QLatin1String(code) + QStringLiteral(" own text ") + text.key(),
+                             text.value().toString()});
     }
     return texts;
 }
@@ -79,6 +86,13 @@ void ContentTest::banks() {
         const QString missing = missingGlyphs(text, font);
         QVERIFY2(missing.isEmpty(),
                  qPrintable(where(code, i, text) + QStringLiteral(" cannot draw ") + missing));
+    }
+    // Past the element names come the facts; none may give its answer away by naming it.
+    const QList<int> answers = GameContent::instance().answers();
+    for (int i = 118; i < bank.size(); ++i) {
+        const QString& name = bank[answers[i] - 1];
+        QVERIFY2(!bank[i].contains(name, Qt::CaseInsensitive),
+                 qPrintable(where(code, i, bank[i]) + QStringLiteral(" names its answer ") + name));
     }
 }
 

@@ -2,7 +2,7 @@
 // passes a sound PNG file and catches a cut, a damaged byte, a missing or misplaced chunk and
 // anything that is not a PNG file, naming what is wrong.
 
-#include "game/picture_check.h"
+#include "readers/picture_check.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,9 +2,9 @@
 // pressed look and the focus ring), the class marks and the score marks, painted into a
 // picture and read back pixel by pixel.
 
-#include "engine/score_mark.h"
-#include "game/class_mark.h"
-#include "game/element_cell_face.h"
+#include "game/drawn/class_mark.h"
+#include "game/drawn/element_cell_face.h"
+#include "game/drawn/score_mark.h"
 
 #include <QImage>
 #include <QPainter>

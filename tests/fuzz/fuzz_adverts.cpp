@@ -2,7 +2,7 @@
 // the file is a JSON object, and says why when it is not.
 
 #include "fuzz_input.h"
-#include "game/content_parsers.h"
+#include "readers/content_parsers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QStringList problems;

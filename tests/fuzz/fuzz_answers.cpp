@@ -1,7 +1,7 @@
 // The reader of answers.txt: what it accepts answers every question with a cell of the board.
 
 #include "fuzz_input.h"
-#include "game/content_parsers.h"
+#include "readers/content_parsers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QStringList problems;

@@ -1,7 +1,7 @@
 // The question bank reader: a bank it accepts has every question, none of them empty.
 
 #include "fuzz_input.h"
-#include "game/content_parsers.h"
+#include "readers/content_parsers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QStringList problems;

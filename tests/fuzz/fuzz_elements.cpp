@@ -2,7 +2,7 @@
 // cell of its own on the board.
 
 #include "fuzz_input.h"
-#include "game/content_parsers.h"
+#include "readers/content_parsers.h"
 
 #include <QSet>
 

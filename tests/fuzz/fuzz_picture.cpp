@@ -2,7 +2,7 @@
 // PNG file that ends with its end chunk.
 
 #include "fuzz_input.h"
-#include "game/picture_check.h"
+#include "readers/picture_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzInput(data, size);

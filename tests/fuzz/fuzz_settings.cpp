@@ -1,7 +1,7 @@
 // The settings file reader: any bytes give a table of settings or a reason, and a table it
 // gives is read back the same after the store writes it out.
 
-#include "engine/file_store.h"
+#include "readers/settings_file.h"
 #include "fuzz_input.h"
 
 #include <QJsonDocument>
@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QString reason;
-    const auto parsed = engine::FileStore::parse(fuzzInput(data, size), &reason);
+    const auto parsed = engine::parseSettingsFile(fuzzInput(data, size), &reason);
     FUZZ_EXPECT(parsed.has_value() == reason.isEmpty());
     if (!parsed) return 0;
     // Written as FileStore::commit writes it.
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QString again;
     const auto reread =
-        engine::FileStore::parse(QJsonDocument(object).toJson(QJsonDocument::Indented), &again);
+        engine::parseSettingsFile(QJsonDocument(object).toJson(QJsonDocument::Indented), &again);
     FUZZ_EXPECT(reread.has_value());
     FUZZ_EXPECT(!reread->wrongTypes);
     FUZZ_EXPECT(reread->values == parsed->values);

@@ -1,6 +1,6 @@
 // The WAVE reader of the game's sounds: any bytes give either samples or a reason.
 
-#include "engine/pcm_clip.h"
+#include "readers/pcm_clip.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,8 +5,8 @@
 
 #include "../support/fakes.h"
 #include "engine/controller.h"
-#include "engine/interstitial.h"
-#include "engine/offline_adverts.h"
+#include "engine/adverts/interstitial.h"
+#include "engine/adverts/offline_adverts.h"
 #include "game/manager.h"
 #include "services/audio_controller.h"
 

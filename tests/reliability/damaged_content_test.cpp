@@ -5,7 +5,7 @@
 // with exit code 2 and the file's name, both for --check and for a player's start.
 
 #include "engine/content_files.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -7,7 +7,7 @@
 #include "../content/glyphs.h"
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 #include "game/manager.h"
 #include "services/language_codes.h"
 #include "services/settings_keys.h"

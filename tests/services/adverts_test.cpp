@@ -4,7 +4,7 @@
 
 #include "../game/game_screen_fixture.h"
 #include "../support/screen_harness.h"
-#include "engine/offline_adverts.h"
+#include "engine/adverts/offline_adverts.h"
 #include "services/ad_mana.h"
 #include "services/settings_keys.h"
 

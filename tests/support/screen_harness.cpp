@@ -2,13 +2,14 @@
 
 #include "engine/key_navigation.h"
 #include "engine/screen_manager.h"
-#include "game/game_content.h"
+#include "services/game_content.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 bool loadGameContent() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advert_service.h"
-#include "controller.h"
+#include "../controller.h"
 
 namespace engine {
 

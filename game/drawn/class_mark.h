@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/score_mark.h"
+#include "score_mark.h"
 
 #include <QColor>
 #include <QRectF>

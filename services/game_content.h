@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content_parsers.h"
+#include "readers/content_parsers.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "engine/clip_cache.h"
 #include "engine/content_files.h"
-#include "picture_check.h"
+#include "readers/picture_check.h"
 #include "services/language_codes.h"
 #include "services/own_text_keys.h"
 
