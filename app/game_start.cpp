@@ -1,11 +1,9 @@
 #include "game_start.h"
 
-#include "engine/content_files.h"
 #include "engine/file_store.h"
-#include "engine/font_warm_up.h"
-#include "engine/runtime.h"
 #include "engine/screen_manager.h"
-#include "services/game_content.h"
+#include "game_session.h"
+#include "services/screens.h"
 #include "services/settings_keys.h"
 
 #include <QCommandLineParser>
@@ -15,9 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-const QStringList kScreens{QStringLiteral("LanguageMenu"), QStringLiteral("GameMenu"),
-                           QStringLiteral("Game")};
 
 void report(const QString& message) {
     std::fprintf(stderr, "element-quiz: %s\n", qPrintable(message));
@@ -40,29 +35,6 @@ int brokenContent(const QStringList& problems) {
            problems.join(QStringLiteral("\n  ")));
     return 2;
 }
-
-// The content, read at the start; its banks and backdrops are checked on other threads
-// meanwhile and waited for once, whichever way the start ends.
-class ContentChecks {
-public:
-    explicit ContentChecks(GameContent::PictureCheck pictures)
-        : problems_(GameContent::instance().beginLoad(pictures)) {}
-    ~ContentChecks() { finish(); }
-    ContentChecks(const ContentChecks&) = delete;
-    ContentChecks& operator=(const ContentChecks&) = delete;
-
-    const QStringList& problems() const { return problems_; }
-    // Waits for the pictures; gives every problem found.
-    const QStringList& finish() {
-        if (!finished_) problems_ += GameContent::instance().finishLoad();
-        finished_ = true;
-        return problems_;
-    }
-
-private:
-    QStringList problems_;
-    bool finished_ = false;
-};
 
 // With ELEMENT_QUIZ_REPORT_FIRST_FRAME set, the game prints the steady clock (in ns) and
 // the screen in front when its first frame is shown, then quits: the start-up benchmark
@@ -131,9 +103,9 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
 
     StartOptions options;
     options.firstScreen = parser.value(screen);
-    if (!kScreens.contains(options.firstScreen)) {
+    if (!screens::kAll.contains(options.firstScreen)) {
         *error = QStringLiteral("unknown screen \"%1\"; choose one of %2")
-                     .arg(options.firstScreen, kScreens.join(QStringLiteral(", ")));
+                     .arg(options.firstScreen, screens::kAll.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     if (parser.isSet(questions)) {
@@ -171,21 +143,17 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
 }
 
 int runGame(const StartOptions& options) {
-    // Outlives the runtime: the scan must end before the application does.
-    const engine::FontWarmUp fonts;
-    if (!options.contentFolder.isEmpty()) engine::ContentFiles::setFolder(options.contentFolder);
-    // The first screen is built while the backdrops are checked; the window opens only once
-    // all of the content has passed. A check of the content decodes every picture as well.
-    ContentChecks content(options.checkOnly ? GameContent::PictureCheck::Decode
-                                            : GameContent::PictureCheck::Structure);
-    if (!content.problems().isEmpty()) return brokenContent(content.finish());
-
-    engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.settingsFolder = options.settingsFolder;
-    runtimeOptions.screens = kScreens;
-    runtimeOptions.sound = options.sound && !options.checkOnly;
-    runtimeOptions.randomSeed = options.randomSeed;
-    engine::Runtime runtime(runtimeOptions);
+    GameSession::Options sessionOptions;
+    sessionOptions.settingsFolder = options.settingsFolder;
+    sessionOptions.contentFolder = options.contentFolder;
+    sessionOptions.sound = options.sound && !options.checkOnly;
+    sessionOptions.randomSeed = options.randomSeed;
+    // A check of the content decodes every picture as well.
+    sessionOptions.pictures = options.checkOnly ? ContentLoader::PictureCheck::Decode
+                                                : ContentLoader::PictureCheck::Structure;
+    GameSession session(sessionOptions);
+    if (!session.problems().isEmpty()) return brokenContent(session.finishContent());
+    engine::Runtime& runtime = session.runtime();
     int fatal = 0;
     QObject::connect(&runtime, &engine::Runtime::fatalError, [&fatal](const QString& message) {
         report(message);
@@ -197,16 +165,16 @@ int runGame(const StartOptions& options) {
 
     runtime.window().resize(options.windowSize);
     if (options.checkOnly) {
-        if (!content.finish().isEmpty()) return brokenContent(content.problems());
+        if (!session.finishContent().isEmpty()) return brokenContent(session.problems());
         // Every screen is built and started once, as a player would meet it.
-        for (const QString& name : kScreens) {
+        for (const QString& name : screens::kAll) {
             if (!runtime.start(name)) return 2;
         }
         std::printf("content and screens are sound\n");
         return 0;
     }
-    if (!runtime.start(options.firstScreen)) return 2;
-    if (!content.finish().isEmpty()) return brokenContent(content.problems());
+    if (!session.start(options.firstScreen))
+        return session.problems().isEmpty() ? 2 : brokenContent(session.problems());
     if (qEnvironmentVariableIsSet("ELEMENT_QUIZ_REPORT_FIRST_FRAME")) reportFirstFrame(runtime);
     runtime.window().show();
     const int code = QGuiApplication::exec();

@@ -8,10 +8,10 @@
 //   --child-idle SECONDS --settings-dir FOLDER   an idle quiz's CPU time
 //   --child-session en,ru,...                    a session's peak resident memory
 
+#include "app/game_session.h"
 #include "engine/file_store.h"
 #include "engine/key_value_store.h"
 #include "engine/screen_manager.h"
-#include "services/game_content.h"
 #include "game/manager.h"
 #include "game_driver.h"
 #include "measure.h"
@@ -868,7 +868,7 @@ int main(int argc, char* argv[]) {
         {runsOption, figuresOption, keepOption, idleOption, sessionOption, settingsOption});
     parser.process(app);
 
-    const QStringList problems = GameContent::instance().load();
+    const QStringList problems = LoadedContent().problems();
     if (!problems.isEmpty()) {
         progress(problems.join(QLatin1Char('\n')));
         return 2;

@@ -40,14 +40,13 @@ void scrollIntoView(QQuickItem* item) {
 
 GameDriver::GameDriver(const QString& settingsFolder, bool sound,
                        std::optional<std::uint32_t> randomSeed) {
-    engine::RuntimeOptions options;
+    GameSession::Options options;
     options.randomSeed = randomSeed;
     options.settingsFolder = settingsFolder;
     options.sound = sound;
-    options.screens = {QStringLiteral("LanguageMenu"), QStringLiteral("GameMenu"),
-                       QStringLiteral("Game")};
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    QObject::connect(runtime_.get(), &engine::Runtime::fatalError,
+    session_ = std::make_unique<GameSession>(options);
+    runtime_ = &session_->runtime();
+    QObject::connect(runtime_, &engine::Runtime::fatalError,
                      [](const QString& message) { qWarning("%s", qPrintable(message)); });
 }
 
@@ -57,7 +56,7 @@ QQuickWindow& GameDriver::window() { return runtime_->window(); }
 
 bool GameDriver::start(const QString& firstScreen, QSize size) {
     window().resize(size);
-    if (!runtime_->start(firstScreen)) return false;
+    if (!session_->start(firstScreen)) return false;
     window().show();
     return waitForFrame(
                window(), [] { return true; }, 10000) >= 0;

@@ -3,6 +3,7 @@
 // The real game in this process: the engine's Runtime with its screens, store and sound,
 // in an offscreen window, tapped through real mouse events.
 
+#include "app/game_session.h"
 #include "engine/runtime.h"
 
 #include <QQuickItem>
@@ -45,7 +46,8 @@ public:
     qint64 tap(const QString& objectName) { return tap(find(objectName)); }
 
 private:
-    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<GameSession> session_;
+    engine::Runtime* runtime_ = nullptr;
 };
 
 // The text of a Text item that a controller points at.

@@ -8,21 +8,15 @@
 
 namespace engine {
 
-AudioMixer* AudioMixer::instance_ = nullptr;
-
 AudioMixer::AudioMixer(QObject* parent) : QIODevice(parent) {
     // Unbuffered: a buffered device would mix 16 KiB (186 ms) ahead at each read, and a
     // tap would be heard only at the next such block.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    instance_ = this;
 }
 
 AudioMixer::~AudioMixer() {
     if (sink_) sink_->stop();
-    if (instance_ == this) instance_ = nullptr;
 }
-
-AudioMixer* AudioMixer::instance() { return instance_; }
 
 void AudioMixer::openOutput() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();

@@ -29,8 +29,6 @@ public:
     // Mixes the next samples; public so tests can pull the stream without a device.
     void mix(std::int16_t* out, std::size_t count);
 
-    static AudioMixer* instance();
-
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -43,7 +41,6 @@ private:
     };
     std::vector<Voice> voices_;
     QAudioSink* sink_ = nullptr;
-    static AudioMixer* instance_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "readers/pcm_clip.h"
 
+#include <QHash>
 #include <QUrl>
 #include <memory>
 
@@ -11,7 +12,12 @@ namespace engine {
 class ClipCache {
 public:
     // Nothing when the clip cannot be read or decoded; error() then says why.
-    static std::shared_ptr<const PcmClip> clip(const QUrl& source, QString* error = nullptr);
+    std::shared_ptr<const PcmClip> clip(const QUrl& source, QString* error = nullptr);
+    // A clip decoded already (by the content check at start) is not decoded again.
+    void insert(const QUrl& source, std::shared_ptr<const PcmClip> clip);
+
+private:
+    QHash<QUrl, std::shared_ptr<const PcmClip>> clips_;
 };
 
 } // namespace engine

@@ -7,42 +7,32 @@ namespace engine {
 
 namespace {
 
-const QString kCompiledRoot = QStringLiteral(":/ElementQuiz/content");
 // A settings or a question file is small; refuse anything huge instead of reading it.
 constexpr qint64 kMaxContentBytes = 16 << 20;
 
-QString& overrideFolder() {
-    static QString folder;
-    return folder;
+QString localPath(const QUrl& url) {
+    if (url.scheme() == QLatin1String("qrc")) return QLatin1Char(':') + url.path();
+    return url.toLocalFile();
 }
-
-QString root() { return overrideFolder().isEmpty() ? kCompiledRoot : overrideFolder(); }
 
 } // namespace
 
-void ContentFiles::setFolder(const QString& folder) {
-    overrideFolder() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
-}
+ContentFiles::ContentFiles(const QString& compiledRoot, const QString& folder)
+    : compiledRoot_(compiledRoot),
+      folder_(folder.isEmpty() ? QString() : QDir(folder).absolutePath()) {}
 
-QString ContentFiles::folder() { return overrideFolder(); }
-
-QUrl ContentFiles::url(const QString& relativePath) {
+QUrl ContentFiles::url(const QString& relativePath) const {
     const QString path = root() + QLatin1Char('/') + relativePath;
     if (path.startsWith(QLatin1Char(':'))) return QUrl(QStringLiteral("qrc") + path);
     return QUrl::fromLocalFile(path);
 }
 
-QStringList ContentFiles::list(const QString& relativeFolder) {
+QStringList ContentFiles::list(const QString& relativeFolder) const {
     const QDir dir(root() + QLatin1Char('/') + relativeFolder);
     QStringList result;
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
         result.push_back(relativeFolder + QLatin1Char('/') + name);
     return result;
-}
-
-QString ContentFiles::localPath(const QUrl& url) {
-    if (url.scheme() == QLatin1String("qrc")) return QLatin1Char(':') + url.path();
-    return url.toLocalFile();
 }
 
 bool ContentFiles::read(const QUrl& url, QByteArray* bytes, QString* error) {
@@ -59,10 +49,12 @@ bool ContentFiles::read(const QUrl& url, QByteArray* bytes, QString* error) {
     return true;
 }
 
-QString ContentFiles::describe(const QUrl& url) {
+QString ContentFiles::describe(const QUrl& url) const {
     const QString path = localPath(url);
-    if (path.startsWith(kCompiledRoot))
-        return QStringLiteral("content") + path.mid(kCompiledRoot.size());
+    // ":/MyGame/content/questions/fi.txt" is named "content/questions/fi.txt".
+    const QString compiledParent = compiledRoot_.left(compiledRoot_.lastIndexOf(QLatin1Char('/')));
+    if (path.startsWith(compiledRoot_ + QLatin1Char('/')))
+        return path.mid(compiledParent.size() + 1);
     return path;
 }
 

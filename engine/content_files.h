@@ -7,23 +7,31 @@
 
 namespace engine {
 
-// Where the game's content files live: compiled into the program, or a folder on disk
-// that a maintainer names (to try new content without a rebuild).
+// Where a game's content files live: compiled into the program, or a folder on disk that a
+// maintainer names (to try new content without a rebuild).
 class ContentFiles {
 public:
-    static void setFolder(const QString& folder);
-    static QString folder();
+    // compiledRoot: the content compiled into the program, such as ":/MyGame/content".
+    // folder: a folder on disk read instead, when not empty.
+    explicit ContentFiles(const QString& compiledRoot, const QString& folder = QString());
+
+    // The maintainer's folder, or empty for the content compiled in.
+    QString folder() const { return folder_; }
 
     // The address of a content file, such as "questions/fi.txt".
-    static QUrl url(const QString& relativePath);
+    QUrl url(const QString& relativePath) const;
     // The content files in a folder of the content, sorted by name.
-    static QStringList list(const QString& relativeFolder);
-    static bool read(const QUrl& url, QByteArray* bytes, QString* error);
+    QStringList list(const QString& relativeFolder) const;
     // How messages name a file: "content/questions/fi.txt", or its path on disk.
-    static QString describe(const QUrl& url);
+    QString describe(const QUrl& url) const;
+    // Reads the file at an address this gives; refuses a file too large to be content.
+    static bool read(const QUrl& url, QByteArray* bytes, QString* error);
 
 private:
-    static QString localPath(const QUrl& url);
+    QString root() const { return folder_.isEmpty() ? compiledRoot_ : folder_; }
+
+    QString compiledRoot_;
+    QString folder_;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@ class RandomSource;
 class ScreenLoader;
 class SequenceRunner;
 class AdvertService;
+class AudioMixer;
+class ClipCache;
 
 // What the engine lends to the components of the screen in front.
 struct Services {
@@ -21,6 +23,9 @@ struct Services {
     SequenceRunner* sequences = nullptr;
     AdvertService* adverts = nullptr;
     RunningPlatform platform = RunningPlatform::Other;
+    // Where the screen's sound sources play, and their decoded clips; no mixer, no sound.
+    AudioMixer* mixer = nullptr;
+    ClipCache* clips = nullptr;
 };
 
 // A component placed on a screen. When the screen loads, the engine runs the creation

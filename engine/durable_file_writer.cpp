@@ -53,10 +53,13 @@ bool replaceFile(const QString& path, const QString& folder, const QByteArray& b
 
 } // namespace
 
-DurableFileWriter::DurableFileWriter(const QString& path)
-    : path_(path), folder_(QFileInfo(path).path()), thread_([this] { run(); }) {}
+DurableFileWriter::DurableFileWriter(const QString& path, bool ownThread)
+    : path_(path), folder_(QFileInfo(path).path()) {
+    if (ownThread) thread_ = std::thread([this] { run(); });
+}
 
 DurableFileWriter::~DurableFileWriter() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -66,6 +69,12 @@ DurableFileWriter::~DurableFileWriter() {
 }
 
 void DurableFileWriter::write(const QByteArray& bytes, const QString& copyAsideTo) {
+    if (!thread_.joinable()) {
+        const Job job{bytes, copyAsideTo.isEmpty() ? owedCopy_ : copyAsideTo};
+        lastOk_ = perform(job);
+        owedCopy_ = lastOk_ ? QString() : job.copyAsideTo;
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         // A copy asked for by a write that is replaced here is still owed.

@@ -15,7 +15,9 @@ namespace engine {
 // new one. Writes asked for faster than the disk takes them are merged: the newest bytes win.
 class DurableFileWriter {
 public:
-    explicit DurableFileWriter(const QString& path);
+    // Without a thread of its own (a platform without threads), every write is made at once,
+    // inside write().
+    explicit DurableFileWriter(const QString& path, bool ownThread = true);
     // Writes what is still to be written, then stops.
     ~DurableFileWriter();
     DurableFileWriter(const DurableFileWriter&) = delete;

@@ -22,10 +22,10 @@ QString timeStamp() {
 
 } // namespace
 
-FileStore::FileStore(const QString& folder)
+FileStore::FileStore(const QString& folder, bool writerThread)
     : path_(QDir(folder).filePath(QString::fromLatin1(kFileName))) {
     load();
-    if (!path_.isEmpty()) writer_ = std::make_unique<DurableFileWriter>(path_);
+    if (!path_.isEmpty()) writer_ = std::make_unique<DurableFileWriter>(path_, writerThread);
 }
 
 FileStore::~FileStore() = default;

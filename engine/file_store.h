@@ -22,7 +22,8 @@ public:
 
     // Reads `<folder>/settings.json`. A file that cannot be read whole is renamed aside
     // (never overwritten) and the store starts empty; warning() then says what happened.
-    explicit FileStore(const QString& folder);
+    // Without a thread of its own (see DurableFileWriter), commits reach the disk at once.
+    explicit FileStore(const QString& folder, bool writerThread = true);
     ~FileStore() override;
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-FontWarmUp::FontWarmUp()
-    : scanned_(std::async(std::launch::async, [] { QFontDatabase::families(); })) {}
+FontWarmUp::FontWarmUp(bool threads) {
+    if (threads) scanned_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
 
 FontWarmUp::~FontWarmUp() {
     if (scanned_.valid()) scanned_.wait();

@@ -16,4 +16,15 @@ constexpr RunningPlatform buildPlatform() {
 #endif
 }
 
+// Whether this build may start threads of its own. A browser build without thread support
+// has none: there the work meant for a thread runs on the game thread (see
+// background_work.h). This is the one place that asks the build.
+constexpr bool buildHasThreads() {
+#if QT_CONFIG(thread)
+    return true;
+#else
+    return false;
+#endif
+}
+
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "runtime.h"
 
+#include "adverts/offline_adverts.h"
 #include "audio_mixer.h"
 #include "file_store.h"
-#include "adverts/offline_adverts.h"
 #include "random_source.h"
 #include "screen_manager.h"
 
@@ -14,16 +14,20 @@
 
 namespace engine {
 
-QString Runtime::settingsFolderFor(const QString& requested) {
-    if (!requested.isEmpty()) return QDir(requested).absolutePath();
-    const QString fromEnvironment = qEnvironmentVariable("ELEMENT_QUIZ_SETTINGS_DIR");
+QString Runtime::settingsFolderFor(const RuntimeOptions& options) {
+    if (!options.settingsFolder.isEmpty()) return QDir(options.settingsFolder).absolutePath();
+    const QString fromEnvironment =
+        options.settingsVariable.isEmpty()
+            ? QString()
+            : qEnvironmentVariable(options.settingsVariable.toLocal8Bit().constData());
     if (!fromEnvironment.isEmpty()) return QDir(fromEnvironment).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(options.applicationName);
 }
 
 Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     : QObject(parent), options_(options) {
-    store_ = std::make_unique<FileStore>(settingsFolderFor(options.settingsFolder));
+    store_ = std::make_unique<FileStore>(settingsFolderFor(options), options.threads);
     if (!store_->warning().isEmpty()) qWarning("%s", qPrintable(store_->warning()));
     random_ = options.randomSeed ? std::make_unique<SharedRandom>(*options.randomSeed)
                                  : std::make_unique<SharedRandom>();
@@ -32,10 +36,10 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     adverts_ = std::make_unique<OfflineAdverts>();
     if (options.sound) mixer_ = new AudioMixer(this);
     qml_ = std::make_unique<QQmlEngine>();
-    // The game's own module is compiled into the program under qrc:/ElementQuiz.
+    // The QML modules are compiled into the program under qrc:/<module>.
     qml_->addImportPath(QStringLiteral("qrc:/"));
     window_ = std::make_unique<QQuickWindow>();
-    window_->setTitle(QStringLiteral("Element Quiz"));
+    window_->setTitle(options.windowTitle);
     window_->setColor(Qt::black);
     if (mixer_) {
         // The output opens once the first frame is shown: meeting the sound server would
@@ -48,7 +52,10 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     services_.random = random_.get();
     services_.adverts = adverts_.get();
     services_.platform = buildPlatform();
+    services_.mixer = mixer_;
+    services_.clips = &clips_;
     screens_ = new ScreenManager(*qml_, *window_, services_, this);
+    screens_->setScreenFolder(options.screenFolder, options.sourceRoot);
     // A phone stops every thread of a game sent to the background and may end it unasked
     // later: what is still on its way to the disk gets there first.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "clip_cache.h"
 #include "controller.h"
+#include "running_platform.h"
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,16 +21,29 @@ class FileStore;
 class OfflineAdverts;
 class ScreenManager;
 
+// What the game tells the engine about itself.
 struct RuntimeOptions {
-    // Empty: the ELEMENT_QUIZ_SETTINGS_DIR environment variable, else the user's
+    // The window's title.
+    QString windowTitle;
+    // The program's name: the default settings folder is the one of that name in the user's
     // application data folder.
+    QString applicationName;
+    // An environment variable that may name the settings folder instead.
+    QString settingsVariable;
+    // The settings folder; when empty, settingsVariable's folder, else the default one.
     QString settingsFolder;
+    // Where the screens' QML files are, such as "qrc:/MyGame/screens/", and the part of an
+    // address that messages leave out, such as "qrc:/MyGame/".
+    QUrl screenFolder;
+    QString sourceRoot;
     // Screens built ahead (once the first frame is shown), so that a switch shows its first
     // frame at once.
     QStringList screens;
     bool sound = true;
     // Replays the same random draws on every run; normally the system seeds the generator.
     std::optional<std::uint32_t> randomSeed;
+    // Whether work meant for threads of their own (the settings writer) gets them.
+    bool threads = buildHasThreads();
 };
 
 // The platform under the game: window, screens, store, sound, random numbers, adverts.
@@ -37,7 +53,8 @@ public:
     explicit Runtime(const RuntimeOptions& options, QObject* parent = nullptr);
     ~Runtime() override;
 
-    static QString settingsFolderFor(const QString& requested);
+    // The folder the settings are kept in, for a settings folder asked for (maybe none).
+    static QString settingsFolderFor(const RuntimeOptions& options);
 
     // Builds the first screen and shows it, then the others; false (after fatalError) on
     // broken content.
@@ -49,6 +66,9 @@ public:
     FileStore& store() { return *store_; }
     Services& services() { return services_; }
     OfflineAdverts& adverts() { return *adverts_; }
+    ClipCache& clips() { return clips_; }
+    // Nothing when the game runs without sound.
+    AudioMixer* mixer() { return mixer_; }
 
 signals:
     void fatalError(const QString& message);
@@ -58,6 +78,7 @@ private:
     std::unique_ptr<FileStore> store_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<OfflineAdverts> adverts_;
+    ClipCache clips_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;
     AudioMixer* mixer_ = nullptr;

@@ -3,6 +3,7 @@
 #include "frame_clock.h"
 #include "key_navigation.h"
 #include "sequence.h"
+#include "sound_clip.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,13 +14,13 @@ namespace engine {
 
 namespace {
 
-QString describeErrors(const QList<QQmlError>& errors) {
+QString describeErrors(const QList<QQmlError>& errors, const QString& sourceRoot) {
     QStringList lines;
     for (const QQmlError& error : errors) {
         QString where =
             error.url().isLocalFile() ? error.url().toLocalFile() : error.url().toString();
-        if (where.startsWith(QLatin1String("qrc:/ElementQuiz/")))
-            where = where.mid(int(sizeof("qrc:/ElementQuiz/")) - 1);
+        if (!sourceRoot.isEmpty() && where.startsWith(sourceRoot))
+            where = where.mid(sourceRoot.size());
         lines.push_back(
             QStringLiteral("%1:%2: %3").arg(where).arg(error.line()).arg(error.description()));
     }
@@ -53,7 +54,7 @@ bool ScreenManager::prepare(const QStringList& names) {
         QQmlComponent* c = component(name);
         if (c->isError()) {
             emit fatalError(QStringLiteral("Screen \"%1\" is broken:\n%2")
-                                .arg(name, describeErrors(c->errors())));
+                                .arg(name, describeErrors(c->errors(), sourceRoot_)));
             return false;
         }
     }
@@ -105,8 +106,8 @@ void ScreenManager::discardScreen() {
 bool ScreenManager::buildScreen(const QString& name) {
     QQmlComponent* c = component(name);
     if (c->isError()) {
-        emit fatalError(
-            QStringLiteral("Screen \"%1\" is broken:\n%2").arg(name, describeErrors(c->errors())));
+        emit fatalError(QStringLiteral("Screen \"%1\" is broken:\n%2")
+                            .arg(name, describeErrors(c->errors(), sourceRoot_)));
         return false;
     }
     QObject* object = c->beginCreate(engine_.rootContext());
@@ -115,7 +116,7 @@ bool ScreenManager::buildScreen(const QString& name) {
         c->completeCreate();
         delete object;
         emit fatalError(QStringLiteral("Screen \"%1\" cannot be built:\n%2")
-                            .arg(name, describeErrors(c->errors())));
+                            .arg(name, describeErrors(c->errors(), sourceRoot_)));
         return false;
     }
     item->setParentItem(window_.contentItem());
@@ -127,7 +128,7 @@ bool ScreenManager::buildScreen(const QString& name) {
     if (c->isError()) {
         delete item;
         emit fatalError(QStringLiteral("Screen \"%1\" cannot be built:\n%2")
-                            .arg(name, describeErrors(c->errors())));
+                            .arg(name, describeErrors(c->errors(), sourceRoot_)));
         return false;
     }
     screen_ = item;
@@ -137,6 +138,10 @@ bool ScreenManager::buildScreen(const QString& name) {
     Services services = services_;
     services.sequences = new TimedSequences(item);
     controllers_ = item->findChildren<Controller*>();
+    if (services.mixer && services.clips) {
+        for (SoundClip* sound : item->findChildren<SoundClip*>())
+            sound->attach(services.mixer, *services.clips);
+    }
     for (Controller* controller : std::as_const(controllers_))
         controller->attach(services);
     return true;

@@ -36,8 +36,12 @@ public:
     // Builds every screen once so that later loads start at once; false on a broken screen.
     bool prepare(const QStringList& names);
 
-    // Where the screens' QML files are; the program's own by default.
-    void setScreenFolder(const QUrl& folder) { folder_ = folder; }
+    // Where the screens' QML files are. Messages name a file without sourceRoot, the part of
+    // its address before the folders of the sources ("qrc:/MyGame/").
+    void setScreenFolder(const QUrl& folder, const QString& sourceRoot = QString()) {
+        folder_ = folder;
+        sourceRoot_ = sourceRoot;
+    }
 
     QString currentName() const { return currentName_; }
     QQuickItem* currentScreen() const { return screen_; }
@@ -59,7 +63,8 @@ private:
     QQmlEngine& engine_;
     QQuickWindow& window_;
     Services& services_;
-    QUrl folder_{QStringLiteral("qrc:/ElementQuiz/content/screens/")};
+    QUrl folder_;
+    QString sourceRoot_;
     QHash<QString, QQmlComponent*> components_;
     QPointer<QQuickItem> screen_;
     QList<Controller*> controllers_;

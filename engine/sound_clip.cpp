@@ -5,24 +5,36 @@
 
 namespace engine {
 
-SoundClip::~SoundClip() {
-    if (auto* mixer = AudioMixer::instance()) mixer->removeVoice(voice_);
-}
+SoundClip::~SoundClip() { dropVoice(); }
 
 void SoundClip::setSource(const QUrl& source) {
     if (source == source_) return;
     source_ = source;
-    if (auto* mixer = AudioMixer::instance()) {
-        mixer->removeVoice(voice_);
-        voice_ = -1;
-        if (auto clip = ClipCache::clip(source_)) voice_ = mixer->addVoice(std::move(clip));
-    }
+    takeVoice();
     emit sourceChanged();
+}
+
+void SoundClip::attach(AudioMixer* mixer, ClipCache& clips) {
+    dropVoice();
+    mixer_ = mixer;
+    clips_ = &clips;
+    takeVoice();
+}
+
+void SoundClip::takeVoice() {
+    dropVoice();
+    if (!mixer_ || !clips_) return;
+    if (auto clip = clips_->clip(source_)) voice_ = mixer_->addVoice(std::move(clip));
+}
+
+void SoundClip::dropVoice() {
+    if (mixer_) mixer_->removeVoice(voice_);
+    voice_ = -1;
 }
 
 void SoundClip::play() {
     ++plays_;
-    if (auto* mixer = AudioMixer::instance()) mixer->play(voice_);
+    if (mixer_) mixer_->play(voice_);
 }
 
 } // namespace engine

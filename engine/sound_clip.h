@@ -2,11 +2,17 @@
 
 #include "sound_source.h"
 
+#include <QPointer>
 #include <QUrl>
 
 namespace engine {
 
-// A sound source of the screen content: one WAVE clip from the game's content.
+class AudioMixer;
+class ClipCache;
+
+// A sound source of the screen content: one WAVE clip from the game's content. The screen
+// manager attaches it to the runtime's mixer when its screen is built; until then, and
+// without a mixer, it stays silent.
 class SoundClip : public SoundSource {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +25,8 @@ public:
     void setSource(const QUrl& source);
     void play() override;
 
+    void attach(AudioMixer* mixer, ClipCache& clips);
+
     // How often this source was asked to play; lets tests hear what the player would.
     int plays() const { return plays_; }
 
@@ -26,7 +34,12 @@ signals:
     void sourceChanged();
 
 private:
+    void takeVoice();
+    void dropVoice();
+
     QUrl source_;
+    QPointer<AudioMixer> mixer_;
+    ClipCache* clips_ = nullptr;
     int voice_ = -1;
     int plays_ = 0;
 };

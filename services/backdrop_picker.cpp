@@ -3,10 +3,6 @@
 #include "engine/random_source.h"
 #include "engine/ui.h"
 
-namespace {
-constexpr int kBackdropDraw = 20;
-}
-
 void pickBackdrop(engine::RandomSource& random, const QList<QUrl>& backdrops, QObject* shownOn) {
     const int i = random.range(0, kBackdropDraw);
     // A screen with fewer pictures than the draw wraps round instead of reading past its list.

@@ -2,10 +2,10 @@
 // the game drawable with the installed fonts, the answers and the board consistent.
 
 #include "../support/screen_harness.h"
-#include "services/game_content.h"
 #include "game/game_texts.h"
 #include "glyphs.h"
 #include "menus/quiz_menu_texts.h"
+#include "readers/content_parsers.h"
 #include "services/language_codes.h"
 
 #include <QFontDatabase>
@@ -26,7 +26,7 @@ QFont boldGameFont() {
 
 // Every text the tables of the program give (the screens' fixed tables and the game's own
 // texts), one per row and field, with where it comes from.
-QList<std::pair<QString, QString>> tableTexts() {
+QList<std::pair<QString, QString>> tableTexts(const ContentCatalog& content) {
     QList<std::pair<QString, QString>> texts;
     for (const GameTextRow& row : kGameTexts) {
         const QString code = QString::fromLatin1(row.code);
@@ -40,7 +40,7 @@ QList<std::pair<QString, QString>> tableTexts() {
         texts.push_back({code + QStringLiteral(" quiz menu"), QString::fromUtf8(row.kieli)});
     }
     for (const char* code : kLanguageCodes) {
-        const QVariantMap own = GameContent::instance().ownTexts(QLatin1String(code));
+        const QVariantMap own = content.ownTexts.value(QLatin1String(code));
         for (auto text = own.cbegin(); text != own.cend(); ++text)
             texts.push_back({QLatin1String(code) + QStringLiteral(" own text ") + text.key(),
                              text.value().toString()});
@@ -53,12 +53,18 @@ QList<std::pair<QString, QString>> tableTexts() {
 class ContentTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(loadGameContent()); }
+    void initTestCase() {
+        QVERIFY2(content_.problems().isEmpty(),
+                 qPrintable(content_.problems().join(QLatin1Char('\n'))));
+    }
     void banks_data();
     void banks();
     void answersMatchTheBoard();
     void tableTextsAreDrawable();
     void fontsAreInstalled();
+
+private:
+    LoadedContent content_;
 };
 
 void ContentTest::banks_data() {
@@ -69,8 +75,8 @@ void ContentTest::banks_data() {
 
 void ContentTest::banks() {
     QFETCH(QString, code);
-    const QStringList bank = GameContent::instance().bank(code);
-    QCOMPARE(bank.size(), GameContent::kQuestions);
+    const QStringList bank = content_.catalog().banks.value(code);
+    QCOMPARE(bank.size(), content::kQuestions);
     QHash<QString, int> seen;
     const QFont font = boldGameFont();
     for (int i = 0; i < bank.size(); ++i) {
@@ -88,7 +94,7 @@ void ContentTest::banks() {
                  qPrintable(where(code, i, text) + QStringLiteral(" cannot draw ") + missing));
     }
     // Past the element names come the facts; none may give its answer away by naming it.
-    const QList<int> answers = GameContent::instance().answers();
+    const QList<int> answers = content_.catalog().answers;
     for (int i = 118; i < bank.size(); ++i) {
         const QString& name = bank[answers[i] - 1];
         QVERIFY2(!bank[i].contains(name, Qt::CaseInsensitive),
@@ -97,12 +103,12 @@ void ContentTest::banks() {
 }
 
 void ContentTest::answersMatchTheBoard() {
-    const QList<int> answers = GameContent::instance().answers();
-    QCOMPARE(answers.size(), GameContent::kQuestions);
+    const QList<int> answers = content_.catalog().answers;
+    QCOMPARE(answers.size(), content::kQuestions);
     // The first 118 questions name the elements in order; the facts point anywhere.
     for (int i = 0; i < 118; ++i)
         QCOMPARE(answers[i], i + 1);
-    QCOMPARE(GameContent::instance().elements().size(), 118);
+    QCOMPARE(content_.catalog().elements.size(), 118);
 }
 
 void ContentTest::tableTextsAreDrawable() {
@@ -110,7 +116,7 @@ void ContentTest::tableTextsAreDrawable() {
     // The check itself: a character that no font has is reported, a rare one that Noto has is not.
     QVERIFY(!missingGlyphs(QString::fromUcs4(U"a\U0010FFFD"), font).isEmpty());
     QVERIFY(missingGlyphs(QString::fromUcs4(U"\U0002CB3B"), font).isEmpty());
-    for (const auto& [from, text] : tableTexts()) {
+    for (const auto& [from, text] : tableTexts(content_.catalog())) {
         QVERIFY2(!text.isEmpty(), qPrintable(from));
         const QString missing = missingGlyphs(text, font);
         QVERIFY2(missing.isEmpty(),

@@ -4,8 +4,7 @@
 // file. The loader sees every case; the program itself runs a sample of them and must stop
 // with exit code 2 and the file's name, both for --check and for a player's start.
 
-#include "engine/content_files.h"
-#include "services/game_content.h"
+#include "app/game_session.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,7 +80,6 @@ class DamagedContentTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void loaderNamesTheFile_data();
     void loaderNamesTheFile();
     void programStopsAtStart();
@@ -101,12 +99,9 @@ void DamagedContentTest::initTestCase() {
     // The sound content, linked into a folder of its own, loads without a problem.
     const QString folder = newCaseFolder();
     QVERIFY(makeCase(folder, files_, QString(), Damage::Empty));
-    engine::ContentFiles::setFolder(folder);
-    const QStringList problems = GameContent::instance().load();
+    const QStringList problems = LoadedContent(folder).problems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
-
-void DamagedContentTest::cleanupTestCase() { engine::ContentFiles::setFolder(QString()); }
 
 void DamagedContentTest::loaderNamesTheFile_data() {
     QTest::addColumn<QString>("file");
@@ -121,8 +116,7 @@ void DamagedContentTest::loaderNamesTheFile() {
     QFETCH(int, damage);
     const QString folder = newCaseFolder();
     QVERIFY(makeCase(folder, files_, file, static_cast<Damage>(damage)));
-    engine::ContentFiles::setFolder(folder);
-    const QStringList problems = GameContent::instance().load();
+    const QStringList problems = LoadedContent(folder).problems();
     QVERIFY2(!problems.isEmpty(), "the damaged file was accepted");
     const QString path = QDir(folder).filePath(file);
     QVERIFY2(problems.join(QLatin1Char('\n')).contains(path),

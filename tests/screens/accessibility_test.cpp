@@ -55,8 +55,8 @@ QStringList unnamedButtons(const QList<Node>& nodes) {
     return faults;
 }
 
-QString ownText(const QString& code, const char* key) {
-    return GameContent::instance().ownTexts(code).value(QString::fromLatin1(key)).toString();
+QString ownText(ScreenHarness& game, const QString& code, const char* key) {
+    return game.session().content().ownTexts(code).value(QString::fromLatin1(key)).toString();
 }
 
 // Counts the changes of an item's accessible name: each one is sent to assistive tools as a
@@ -117,18 +117,18 @@ void AccessibilityTest::gameScreen() {
     QList<Node> tree = readTree(game);
     QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
     // The board, a cell, the question and the counters, named in the player's language.
-    QVERIFY(nodeNamed(tree, QAccessible::Table, ownText(code, "periodic_table")));
+    QVERIFY(nodeNamed(tree, QAccessible::Table, ownText(game, code, "periodic_table")));
     QVERIFY(nodeNamed(tree, QAccessible::Button, QStringLiteral("H 1")));
     QVERIFY(nodeNamed(tree, QAccessible::Button, QStringLiteral("Og 118")));
     const QString question =
-        ownText(code, "question") + QStringLiteral(": ") + manager->currentQuestion();
+        ownText(game, code, "question") + QStringLiteral(": ") + manager->currentQuestion();
     QVERIFY2(nodeNamed(tree, QAccessible::StaticText, question), qPrintable(question));
     QVERIFY(nodeNamed(tree, QAccessible::StaticText,
-                      ownText(code, "right_answers") + QStringLiteral(": 0")));
+                      ownText(game, code, "right_answers") + QStringLiteral(": 0")));
     QVERIFY(nodeNamed(tree, QAccessible::StaticText,
-                      ownText(code, "wrong_answers") + QStringLiteral(": 0")));
-    QVERIFY(
-        nodeNamed(tree, QAccessible::StaticText, ownText(code, "seconds") + QStringLiteral(": 0")));
+                      ownText(game, code, "wrong_answers") + QStringLiteral(": 0")));
+    QVERIFY(nodeNamed(tree, QAccessible::StaticText,
+                      ownText(game, code, "seconds") + QStringLiteral(": 0")));
 
     // A right answer changes the count and the question: both are announced, and the
     // wrong answers, unchanged, are not.
@@ -141,7 +141,7 @@ void AccessibilityTest::gameScreen() {
     QCOMPARE(wrong.count(), 0);
     tree = readTree(game);
     QVERIFY(nodeNamed(tree, QAccessible::StaticText,
-                      ownText(code, "right_answers") + QStringLiteral(": 1")));
+                      ownText(game, code, "right_answers") + QStringLiteral(": 1")));
     // The clock is announced as its seconds go by.
     QTRY_VERIFY_WITH_TIMEOUT(clock.count() > 0, 3000);
 
@@ -168,15 +168,15 @@ void AccessibilityTest::quizMenu() {
     const QList<Node> tree = readTree(game);
     QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
     // A length reads as a count of questions, with its record or the lack of one.
-    const QString record = ownText(code, "record_summary").arg(21).arg(4).arg(97);
+    const QString record = ownText(game, code, "record_summary").arg(21).arg(4).arg(97);
     const Node* with =
-        nodeNamed(tree, QAccessible::Button, ownText(code, "questions_count").arg(25));
+        nodeNamed(tree, QAccessible::Button, ownText(game, code, "questions_count").arg(25));
     QVERIFY(with);
     QCOMPARE(with->description, record);
     const Node* without =
-        nodeNamed(tree, QAccessible::Button, ownText(code, "questions_count").arg(10));
+        nodeNamed(tree, QAccessible::Button, ownText(game, code, "questions_count").arg(10));
     QVERIFY(without);
-    QCOMPARE(without->description, ownText(code, "no_record"));
+    QCOMPARE(without->description, ownText(game, code, "no_record"));
     QVERIFY2(nodeNamed(tree, QAccessible::StaticText, record), qPrintable(record));
 }
 
@@ -192,7 +192,8 @@ void AccessibilityTest::languageMenu() {
     // Each language by its own name, the buttons out of view too.
     for (const char* name : {"Deutsch", "हिन्दी", "ไทย", "繁體中文"})
         QVERIFY2(nodeNamed(tree, QAccessible::Button, QString::fromUtf8(name)), name);
-    QVERIFY(nodeNamed(tree, QAccessible::List, ownText(QStringLiteral("en"), "choose_language")));
+    QVERIFY(
+        nodeNamed(tree, QAccessible::List, ownText(game, QStringLiteral("en"), "choose_language")));
 }
 
 QTEST_MAIN(AccessibilityTest)

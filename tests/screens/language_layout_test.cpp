@@ -7,7 +7,6 @@
 #include "../content/glyphs.h"
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
-#include "services/game_content.h"
 #include "game/manager.h"
 #include "services/language_codes.h"
 #include "services/settings_keys.h"
@@ -218,7 +217,7 @@ void LanguageLayoutTest::gameScreen() {
     // Every question of the bank, in the question label.
     auto* question = qobject_cast<QQuickItem*>(field(manager, "kysymys"));
     QVERIFY(question);
-    const QStringList bank = GameContent::instance().bank(code);
+    const QStringList bank = game.session().content().bank(code);
     QStringList faults;
     for (int i = 0; i < bank.size(); ++i) {
         question->setProperty("text", bank[i]);
@@ -415,7 +414,7 @@ void LanguageLayoutTest::contactSheets() {
         auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
         // The longest question of the bank is the hardest to fit.
         QString longest;
-        for (const QString& q : GameContent::instance().bank(code))
+        for (const QString& q : game.session().content().bank(code))
             if (q.size() > longest.size()) longest = q;
         field(manager, "kysymys")->setProperty("text", longest);
         QTest::qWait(30);

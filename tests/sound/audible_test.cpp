@@ -68,9 +68,14 @@ bool saveWave(const QString& path, const std::vector<std::int16_t>& samples) {
            file.write(reinterpret_cast<const char*>(samples.data()), bytes) == bytes;
 }
 
+// The game's own clip, decoded from the content compiled in.
 std::shared_ptr<const engine::PcmClip> contentClip(const char* name) {
-    return engine::ClipCache::clip(
-        engine::ContentFiles::url(QStringLiteral("sounds/%1.wav").arg(QLatin1String(name))));
+    QByteArray bytes;
+    const QUrl url(
+        QStringLiteral("qrc:/ElementQuiz/content/sounds/%1.wav").arg(QLatin1String(name)));
+    if (!engine::ContentFiles::read(url, &bytes, nullptr)) return nullptr;
+    auto clip = engine::decodeWave(bytes, nullptr);
+    return clip ? std::make_shared<const engine::PcmClip>(std::move(*clip)) : nullptr;
 }
 
 // The gap before tap i, in ms: a player's pace, never quicker than the longest clip, so
@@ -190,7 +195,7 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
     pulse.useInThisProcess();
 
     ScreenHarness game(QString(), true);
-    engine::AudioMixer* mixer = engine::AudioMixer::instance();
+    engine::AudioMixer* mixer = game.runtime().mixer();
     QVERIFY(mixer);
     game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
     game.runtime().store().setInt(settings::kQuestionCount, kQuizLength);
@@ -207,8 +212,8 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
     auto* collect = qobject_cast<engine::SoundClip*>(manager->ac->collectSound);
     auto* lose = qobject_cast<engine::SoundClip*>(manager->ac->loseSound);
     QVERIFY(collect && lose);
-    const auto collectPcm = engine::ClipCache::clip(collect->source());
-    const auto losePcm = engine::ClipCache::clip(lose->source());
+    const auto collectPcm = game.runtime().clips().clip(collect->source());
+    const auto losePcm = game.runtime().clips().clip(lose->source());
     QVERIFY(collectPcm && losePcm);
 
     const QString file = pulse.folder() + QStringLiteral("/quiz.raw");

@@ -2,7 +2,6 @@
 
 #include "engine/key_navigation.h"
 #include "engine/screen_manager.h"
-#include "services/game_content.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -13,39 +12,53 @@ Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 bool loadGameContent() {
-    static const QStringList problems = GameContent::instance().load();
+    const QStringList problems = LoadedContent().problems();
     if (!problems.isEmpty()) qWarning("%s", qPrintable(problems.join(QLatin1Char('\n'))));
     return problems.isEmpty();
 }
 
-ScreenHarness::ScreenHarness(const QString& settingsFolder, bool sound,
-                             std::optional<std::uint32_t> randomSeed) {
-    if (settingsFolder.isEmpty()) {
-        ownFolder_ = std::make_unique<QTemporaryDir>();
-        folder_ = ownFolder_->path();
-    } else {
-        folder_ = settingsFolder;
-    }
-    engine::RuntimeOptions options;
-    options.settingsFolder = folder_;
+namespace {
+
+GameSession::Options sessionOptions(const QString& settingsFolder, bool sound,
+                                    std::optional<std::uint32_t> randomSeed) {
+    GameSession::Options options;
+    options.settingsFolder = settingsFolder;
     options.sound = sound;
     options.randomSeed = randomSeed;
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    QObject::connect(runtime_.get(), &engine::Runtime::fatalError,
+    return options;
+}
+
+} // namespace
+
+ScreenHarness::ScreenHarness(const QString& settingsFolder, bool sound,
+                             std::optional<std::uint32_t> randomSeed)
+    : ScreenHarness(sessionOptions(settingsFolder, sound, randomSeed)) {}
+
+ScreenHarness::ScreenHarness(GameSession::Options options) {
+    if (options.settingsFolder.isEmpty()) {
+        ownFolder_ = std::make_unique<QTemporaryDir>();
+        options.settingsFolder = ownFolder_->path();
+    }
+    folder_ = options.settingsFolder;
+    session_ = std::make_unique<GameSession>(options);
+    QObject::connect(&session_->runtime(), &engine::Runtime::fatalError,
                      [](const QString& message) { qWarning("%s", qPrintable(message)); });
 }
 
 ScreenHarness::~ScreenHarness() = default;
 
 bool ScreenHarness::start(const QString& firstScreen, QSize size) {
-    if (!loadGameContent()) return false;
-    runtime_->window().resize(size);
-    if (!runtime_->start(firstScreen)) return false;
-    runtime_->window().show();
-    return QTest::qWaitForWindowExposed(&runtime_->window());
+    runtime().window().resize(size);
+    if (!session_->start(firstScreen)) {
+        if (!session_->problems().isEmpty())
+            qWarning("%s", qPrintable(session_->problems().join(QLatin1Char('\n'))));
+        return false;
+    }
+    runtime().window().show();
+    return QTest::qWaitForWindowExposed(&runtime().window());
 }
 
-QString ScreenHarness::currentScreen() const { return runtime_->screens().currentName(); }
+QString ScreenHarness::currentScreen() const { return runtime().screens().currentName(); }
 
 bool ScreenHarness::waitForScreen(const QString& name, int timeoutMs) {
     return QTest::qWaitFor([&] { return currentScreen() == name; }, timeoutMs);
@@ -63,7 +76,7 @@ QList<QQuickItem*> allItems(QQuickItem* root) {
 }
 
 QQuickItem* ScreenHarness::find(const QString& objectName) const {
-    for (QQuickItem* item : allItems(runtime_->screens().currentScreen()))
+    for (QQuickItem* item : allItems(runtime().screens().currentScreen()))
         if (item->objectName() == objectName) return item;
     return nullptr;
 }
@@ -72,7 +85,7 @@ bool ScreenHarness::onScreen(const QQuickItem* item) const {
     if (!item || !item->isVisible()) return false;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     // What the player sees: the window, cut down by every clipping item around this one.
-    QRectF seen(0, 0, runtime_->window().width(), runtime_->window().height());
+    QRectF seen(0, 0, runtime().window().width(), runtime().window().height());
     for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
         if (around->clip())
             seen &= around->mapRectToScene(QRectF(0, 0, around->width(), around->height()));
@@ -92,13 +105,13 @@ bool ScreenHarness::tap(QQuickItem* item) {
     if (!onScreen(item)) return false;
     const QPoint centre =
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(&runtime_->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(&runtime().window(), Qt::LeftButton, Qt::NoModifier, centre);
     return true;
 }
 
 void ScreenHarness::resize(QSize size) {
-    runtime_->window().resize(size);
+    runtime().window().resize(size);
     QTest::qWait(50);
 }
 
-QImage ScreenHarness::grab() { return runtime_->window().grabWindow(); }
+QImage ScreenHarness::grab() { return runtime().window().grabWindow(); }

@@ -3,6 +3,7 @@
 // Runs the real game (real screens, content and store) in an offscreen window, for tests
 // that tap its buttons as a player would.
 
+#include "app/game_session.h"
 #include "engine/file_store.h"
 #include "engine/runtime.h"
 #include "engine/screen_manager.h"
@@ -17,9 +18,12 @@ public:
     // An empty settings folder of its own unless one is given.
     explicit ScreenHarness(const QString& settingsFolder = QString(), bool sound = false,
                            std::optional<std::uint32_t> randomSeed = std::nullopt);
+    // A session with these options; an empty settings folder of its own unless they name one.
+    explicit ScreenHarness(GameSession::Options options);
     ~ScreenHarness();
 
-    engine::Runtime& runtime() { return *runtime_; }
+    engine::Runtime& runtime() const { return session_->runtime(); }
+    GameSession& session() { return *session_; }
     QString settingsFolder() const { return folder_; }
 
     bool start(const QString& firstScreen, QSize size = QSize(1170, 540));
@@ -42,11 +46,12 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> ownFolder_;
     QString folder_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<GameSession> session_;
 };
 
 // Every item under root, in the order they are drawn.
 QList<QQuickItem*> allItems(QQuickItem* root);
 
-// Loads and checks the built-in content once; fails the test on broken content.
+// Reads and checks the built-in content; false (with the problems as a warning) on broken
+// content.
 bool loadGameContent();
