@@ -64,9 +64,8 @@ bool arrowTo(ScreenHarness& game, QQuickItem* target) {
     return focused(game) == target;
 }
 
-template <typename Controller> Controller* controllerOf(ScreenHarness& game) {
-    QQuickItem* screen = game.runtime().screens().currentScreen();
-    return screen ? screen->findChild<Controller*>() : nullptr;
+template <typename Controller> Controller* shown(ScreenHarness& game) {
+    return game.runtime().screens().currentScreen()->findChild<Controller*>();
 }
 
 } // namespace
@@ -142,7 +141,7 @@ void KeyboardTest::wholeQuizByKeys() {
     QVERIFY(arrowTo(game, game.find(QStringLiteral("quiz10"))));
     press(game, Qt::Key_Space);
     QVERIFY(game.waitForScreen(QStringLiteral("Game")));
-    auto* manager = controllerOf<Manager>(game);
+    auto* manager = shown<Manager>(game);
     QVERIFY(manager);
 
     // Seven right answers and three wrong ones, by Enter and Space in turn.
@@ -168,7 +167,7 @@ void KeyboardTest::wholeQuizByKeys() {
     QCOMPARE(focused(game), toMenu);
     press(game, Qt::Key_Return);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
-    auto* menu = controllerOf<QuizMenu>(game);
+    auto* menu = shown<QuizMenu>(game);
     QCOMPARE(menu->property("oikeita10").value<QObject*>()->property("text").toString(),
              QStringLiteral("7"));
 }
