@@ -129,7 +129,7 @@ Item {
         y: sideways ? screen.height - margin - height : (screen.height - height) / 2
         // Under the results nothing on the board takes the focus or a tap.
         enabled: !resultsBackdrop.visible
-        Accessible.role: Accessible.Table
+        Accessible.role: Accessible.Grouping
         Accessible.name: texts.periodic_table
 
         Repeater {

@@ -117,7 +117,7 @@ void AccessibilityTest::gameScreen() {
     QList<Node> tree = readTree(game);
     QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
     // The board, a cell, the question and the counters, named in the player's language.
-    QVERIFY(nodeNamed(tree, QAccessible::Table, ownText(game, code, "periodic_table")));
+    QVERIFY(nodeNamed(tree, QAccessible::Grouping, ownText(game, code, "periodic_table")));
     QVERIFY(nodeNamed(tree, QAccessible::Button, QStringLiteral("H 1")));
     QVERIFY(nodeNamed(tree, QAccessible::Button, QStringLiteral("Og 118")));
     const QString question =
