@@ -33,6 +33,8 @@ const Size kSizes[] = {{"small-phone", {568, 320}},
 
 // Nothing the player must read is drawn smaller.
 constexpr qreal kSmallestText = 12;
+// A question of a few letters is drawn at least this large.
+constexpr qreal kLargeQuestion = 28;
 
 bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
 
@@ -224,10 +226,16 @@ void LanguageLayoutTest::gameScreen() {
         if (const QString fault = layoutFault(game, question); !fault.isEmpty())
             faults << QStringLiteral("question %1: %2").arg(i + 1).arg(fault);
     }
-    // The longest question and wide counts beside the legend and the board.
-    QString longest;
-    for (const QString& q : bank)
+    // Short questions (a name, a character or two) are drawn large.
+    QString longest, shortest = bank.value(0);
+    for (const QString& q : bank) {
         if (q.size() > longest.size()) longest = q;
+        if (q.size() < shortest.size()) shortest = q;
+    }
+    question->setProperty("text", shortest);
+    if (const qreal size = drawnTextSize(question); size < kLargeQuestion)
+        faults << QStringLiteral("\"%1\" is drawn at %2 px").arg(shortest).arg(size);
+    // The longest question and wide counts beside the legend and the board.
     question->setProperty("text", longest);
     for (const char* label : {"oikeita", "vaaria"})
         field(manager, label)->setProperty("text", QStringLiteral("100"));
