@@ -103,10 +103,13 @@ Item {
     readonly property bool sideways: Math.min(sideWidth, sideHeight) > Math.min(uprightWidth, uprightHeight)
     readonly property real cellWidth: sideways ? sideWidth : uprightWidth
     readonly property real cellHeight: sideways ? sideHeight : uprightHeight
-    // The periods' place across the table (upright: down it), the f-block after the gap.
+    // How many cells from the board's edge a row of the table lies: down the board upright,
+    // across it on its side; the f-block's two rows come after the gap.
     function periodPlace(row) { return row > 7 ? row - 2 + blockGap : row - 1 }
     readonly property real textSize: sideways ? Math.max(14, Math.min(cellWidth * 0.5, 26))
                                               : Math.max(12, Math.min(cellHeight * 0.45, cellWidth * 0.5))
+    // The game's own texts in the player's language, for screen readers; the screen's
+    // Finnish when no language is stored, as its other texts.
     readonly property var texts: {
         const own = GameContent.ownTexts(manager.lang)
         return Object.keys(own).length > 0 ? own : GameContent.ownTexts("fi")
