@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QJSValue>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSet>
 #include <QTest>
 
@@ -354,22 +355,29 @@ void LanguageLayoutTest::board_data() {
     QTest::addColumn<QSizeF>("pitch");
     QTest::addColumn<QSizeF>("tile");
     QTest::addColumn<qreal>("symbol");
+    // The window the screen starts in before it takes the size, as a phone turned round.
+    QTest::addColumn<QSize>("turnedFrom");
     struct Case {
         const char* name;
         QSize size;
         QSizeF pitch, tile;
         qreal symbol;
+        QSize turnedFrom = {};
     };
     // A phone held upright needs cells a finger hits (40 px) with symbols read at a glance;
     // no window may fall below the smallest tap target of 24 px, or below the cells an
     // upright table gives it.
-    const Case cases[] = {{"small-phone", {568, 320}, {31, 33}, {27, 29}, 8},
-                          {"small-phone-portrait", {320, 568}, {24, 24}, {22, 22}, 8},
-                          {"phone", {844, 390}, {46, 41}, {42, 37}, 11},
-                          {"phone-portrait", {390, 844}, {40, 40}, {36, 36}, 14},
-                          {"tablet", {1024, 768}, {55, 61}, {49, 55}, 14}};
+    const Case cases[] = {
+        {"small-phone", {568, 320}, {31, 33}, {27, 29}, 8},
+        {"small-phone-portrait", {320, 568}, {24, 24}, {22, 22}, 8},
+        {"phone", {844, 390}, {46, 41}, {42, 37}, 11},
+        {"phone-portrait", {390, 844}, {40, 40}, {36, 36}, 14},
+        {"tablet", {1024, 768}, {55, 61}, {49, 55}, 14},
+        {"phone turned upright", {390, 844}, {40, 40}, {36, 36}, 14, {844, 390}},
+        {"phone turned sideways", {844, 390}, {46, 41}, {42, 37}, 11, {390, 844}}};
     for (const Case& c : cases)
-        QTest::newRow(c.name) << c.size << c.pitch << c.tile << c.symbol;
+        QTest::newRow(c.name) << c.size << c.pitch << c.tile << c.symbol
+                              << (c.turnedFrom.isEmpty() ? c.size : c.turnedFrom);
 }
 
 void LanguageLayoutTest::board() {
@@ -377,10 +385,15 @@ void LanguageLayoutTest::board() {
     QFETCH(QSizeF, pitch);
     QFETCH(QSizeF, tile);
     QFETCH(qreal, symbol);
+    QFETCH(QSize, turnedFrom);
     ScreenHarness game;
     game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
     game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game"), size));
+    QVERIFY(game.start(QStringLiteral("Game"), turnedFrom));
+    if (turnedFrom != size) game.resize(size);
+    QCOMPARE(game.runtime().window().size(), size);
+    const QStringList crossing = overlaps(game, game.runtime().screens().currentScreen());
+    QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(QLatin1Char('\n'))));
     QSizeF smallestPitch(1e9, 1e9), smallestTile(1e9, 1e9);
     qreal smallestSymbol = 1e9, smallestSymbolFont = 1e9, smallestMark = 1e9;
     int cells = 0;
