@@ -53,88 +53,117 @@ void reportFirstFrame(engine::Runtime& runtime) {
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
-} // namespace
-
-std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error) {
+// Every option of the game's command line, with its help.
+struct OptionTable {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Element Quiz: find the elements on the periodic table."));
-    parser.addHelpOption();
-    const QCommandLineOption screen(QStringLiteral("start-screen"),
-                                    QStringLiteral("First screen: LanguageMenu, GameMenu or Game."),
-                                    QStringLiteral("name"), QStringLiteral("LanguageMenu"));
-    const QCommandLineOption questions(
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption screen{QStringLiteral("start-screen"),
+                              QStringLiteral("First screen: LanguageMenu, GameMenu or Game."),
+                              QStringLiteral("name"), QStringLiteral("LanguageMenu")};
+    QCommandLineOption questions{
         QStringLiteral("questions"),
         QStringLiteral("Store this quiz length (10, 25, 50, 75 or 100) before starting."),
-        QStringLiteral("count"));
-    const QCommandLineOption settingsDir(
+        QStringLiteral("count")};
+    QCommandLineOption settingsDir{
         QStringLiteral("settings-dir"),
         QStringLiteral("Folder of the stored settings (default: the user's application data "
                        "folder, or $ELEMENT_QUIZ_SETTINGS_DIR)."),
-        QStringLiteral("folder"));
-    const QCommandLineOption contentDir(
+        QStringLiteral("folder")};
+    QCommandLineOption contentDir{
         QStringLiteral("content-dir"),
         QStringLiteral("Read question banks, pictures and sounds from this folder instead of the "
                        "built-in ones."),
-        QStringLiteral("folder"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Window size, such as 1170x540."),
-                                  QStringLiteral("WxH"), QStringLiteral("1170x540"));
-    const QCommandLineOption mute(QStringLiteral("no-sound"),
-                                  QStringLiteral("Play without opening the sound output."));
-    const QCommandLineOption check(
+        QStringLiteral("folder")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("Window size, such as 1170x540."), QStringLiteral("WxH"),
+                            QStringLiteral("1170x540")};
+    QCommandLineOption mute{QStringLiteral("no-sound"),
+                            QStringLiteral("Play without opening the sound output.")};
+    QCommandLineOption check{
         QStringLiteral("check"),
         QStringLiteral(
-            "Check the content and every screen, then quit (exit code 2 on a problem)."));
-    const QCommandLineOption seed(
+            "Check the content and every screen, then quit (exit code 2 on a problem).")};
+    QCommandLineOption seed{
         QStringLiteral("random-seed"),
         QStringLiteral(
             "Draw the same backdrops and questions on every run (for replaying a session)."),
-        QStringLiteral("number"));
-    parser.addOptions({screen, questions, settingsDir, contentDir, size, mute, check, seed});
+        QStringLiteral("number")};
+
+    OptionTable() {
+        parser.setApplicationDescription(
+            QStringLiteral("Element Quiz: find the elements on the periodic table.\n"
+                           "On a machine without a display, set QT_QPA_PLATFORM=offscreen."));
+        parser.addOptions({screen, questions, settingsDir, contentDir, size, mute, check, seed});
+    }
+};
+
+} // namespace
+
+std::optional<EarlyAnswer> answerBeforeWindow(const QStringList& arguments) {
+    OptionTable table;
+    // Options of the window system (-platform ...) are unknown here: a line with any of them
+    // is read again once the application has taken them out.
+    const bool parsed = table.parser.parse(arguments);
+    if (table.parser.isSet(table.version))
+        return EarlyAnswer{QStringLiteral("element-quiz %1\n").arg(ELEMENT_QUIZ_VERSION), 0};
+    if (table.parser.isSet(table.help)) {
+        // With no application object yet the parser does not know the program's name.
+        return EarlyAnswer{table.parser.helpText().replace(QLatin1String("<executable_name>"),
+                                                           QLatin1String("element-quiz")),
+                           0};
+    }
+    // The window system's options are listed by the application itself.
+    if (!parsed || table.parser.isSet(QStringLiteral("help-all"))) return std::nullopt;
+    QString error;
+    if (!parseStartOptions(arguments, &error)) return EarlyAnswer{error + QLatin1Char('\n'), 1};
+    return std::nullopt;
+}
+
+std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error) {
+    OptionTable table;
+    QCommandLineParser& parser = table.parser;
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        *error = parser.helpText();
-        return std::nullopt;
-    }
+    // Prints the help with the window system's options, and quits.
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
 
     StartOptions options;
-    options.firstScreen = parser.value(screen);
+    options.firstScreen = parser.value(table.screen);
     if (!screens::kAll.contains(options.firstScreen)) {
         *error = QStringLiteral("unknown screen \"%1\"; choose one of %2")
                      .arg(options.firstScreen, screens::kAll.join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    if (parser.isSet(questions)) {
+    if (parser.isSet(table.questions)) {
         bool ok = false;
-        const int count = parser.value(questions).toInt(&ok);
+        const int count = parser.value(table.questions).toInt(&ok);
         if (!ok || !settings::isQuizMode(count)) {
             *error = QStringLiteral("--questions takes 10, 25, 50, 75 or 100, not \"%1\"")
-                         .arg(parser.value(questions));
+                         .arg(parser.value(table.questions));
             return std::nullopt;
         }
         options.questionCount = count;
     }
-    const auto windowSize = parseSize(parser.value(size));
+    const auto windowSize = parseSize(parser.value(table.size));
     if (!windowSize) {
         *error = QStringLiteral("--size takes WIDTHxHEIGHT, such as 1170x540, not \"%1\"")
-                     .arg(parser.value(size));
+                     .arg(parser.value(table.size));
         return std::nullopt;
     }
     options.windowSize = *windowSize;
-    options.settingsFolder = parser.value(settingsDir);
-    options.contentFolder = parser.value(contentDir);
-    options.sound = !parser.isSet(mute);
-    options.checkOnly = parser.isSet(check);
-    if (parser.isSet(seed)) {
+    options.settingsFolder = parser.value(table.settingsDir);
+    options.contentFolder = parser.value(table.contentDir);
+    options.sound = !parser.isSet(table.mute);
+    options.checkOnly = parser.isSet(table.check);
+    if (parser.isSet(table.seed)) {
         bool ok = false;
-        const uint value = parser.value(seed).toUInt(&ok);
+        const uint value = parser.value(table.seed).toUInt(&ok);
         if (!ok) {
             *error = QStringLiteral("--random-seed takes a whole number, not \"%1\"")
-                         .arg(parser.value(seed));
+                         .arg(parser.value(table.seed));
             return std::nullopt;
         }
         options.randomSeed = value;

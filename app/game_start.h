@@ -18,6 +18,15 @@ struct StartOptions {
     bool checkOnly = false;
 };
 
+// What the command line gets without a window: the help, the version, or a mistake in the
+// game's own options, printed before the application object connects to the window system
+// (so a machine with no display answers them too). Nothing when the game is to start.
+struct EarlyAnswer {
+    QString text;
+    int exitCode = 0;
+};
+std::optional<EarlyAnswer> answerBeforeWindow(const QStringList& arguments);
+
 // Reads the command line; on a bad option gives the message to show and no options.
 std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error);
 

@@ -9,9 +9,19 @@ Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = answerBeforeWindow(arguments)) {
+        std::fputs(qPrintable(answer->text), answer->exitCode == 0 ? stdout : stderr);
+        return answer->exitCode;
+    }
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("element-quiz"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Element Quiz"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ELEMENT_QUIZ_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ELEMENT_QUIZ_APP_ID));
     // Noto covers every script of the 40 languages; fontconfig falls back within the family.
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans")));
 
@@ -19,7 +29,7 @@ int main(int argc, char* argv[]) {
     const auto options = parseStartOptions(QGuiApplication::arguments(), &message);
     if (!options) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
-        return message.startsWith(QLatin1String("Usage:")) ? 0 : 1;
+        return 1;
     }
     return runGame(*options);
 }

@@ -1,5 +1,6 @@
 // Starting the game program itself: broken content or a bad option stops it at once with a
-// message that names the problem, and sound content starts.
+// message that names the problem, sound content starts, and the help and the version need
+// no display.
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,12 +13,21 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
-Run runGame(const QStringList& arguments, const QString& settingsFolder) {
+enum class Screen { Offscreen, NoDisplay };
+
+Run runGame(const QStringList& arguments, const QString& settingsFolder,
+            Screen screen = Screen::Offscreen) {
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (screen == Screen::Offscreen) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    }
     environment.insert(QStringLiteral("ELEMENT_QUIZ_SETTINGS_DIR"), settingsFolder);
     game.setProcessEnvironment(environment);
     game.start(QStringLiteral(ELEMENT_QUIZ_BINARY), arguments);
@@ -26,7 +36,9 @@ Run runGame(const QStringList& arguments, const QString& settingsFolder) {
         game.waitForFinished();
         return {};
     }
-    return {game.exitCode(), QString::fromLocal8Bit(game.readAllStandardError())};
+    return {game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -1,
+            QString::fromLocal8Bit(game.readAllStandardError()),
+            QString::fromLocal8Bit(game.readAllStandardOutput())};
 }
 
 // A copy of the game's content on disk, to damage.
@@ -72,6 +84,8 @@ private slots:
     void brokenContent();
     void badOptions_data();
     void badOptions();
+    void withoutDisplay_data();
+    void withoutDisplay();
 };
 
 void AppStartTest::soundContentStarts() {
@@ -141,6 +155,38 @@ void AppStartTest::badOptions() {
     QFETCH(QString, message);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     // Nothing was stored.
+    QVERIFY(QDir(settings.path()).isEmpty());
+}
+
+void AppStartTest::withoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: element-quiz [options]"
+                          << "";
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "--settings-dir <folder>"
+                                << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "element-quiz 1."
+                             << "";
+    QTest::newRow("version beside other options")
+        << QStringList{"--no-sound", "-v", "--size", "big"} << 0 << "element-quiz 1."
+        << "";
+    QTest::newRow("bad quiz length") << QStringList{"--questions", "12"} << 1 << ""
+                                     << "--questions takes 10, 25, 50, 75 or 100";
+}
+
+void AppStartTest::withoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir settings;
+    const Run run = runGame(arguments, settings.path(), Screen::NoDisplay);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.errors));
+    QVERIFY2(run.output.contains(output), qPrintable(run.output));
+    QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
+    if (exitCode == 0) QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
     QVERIFY(QDir(settings.path()).isEmpty());
 }
 
