@@ -11,7 +11,6 @@ ButtonArea::ButtonArea(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     // Touches arrive as synthesized mouse presses, so one path serves both.
     setAcceptTouchEvents(false);
-    setActiveFocusOnTab(true);
 }
 
 void ButtonArea::setTarget(QObject* target) {
@@ -30,14 +29,18 @@ void ButtonArea::setMethod(const QString& method) {
 
 void ButtonArea::resolve() {
     resolved_ = QMetaMethod();
-    if (!target_ || method_.isEmpty()) return;
-    const QMetaObject* meta = target_->metaObject();
-    const int index = meta->indexOfMethod((method_ + QStringLiteral("()")).toLatin1().constData());
-    if (index >= 0)
-        resolved_ = meta->method(index);
-    else
-        qWarning("Button calls %s(), which %s does not have", qPrintable(method_),
-                 meta->className());
+    if (target_ && !method_.isEmpty()) {
+        const QMetaObject* meta = target_->metaObject();
+        const int index =
+            meta->indexOfMethod((method_ + QStringLiteral("()")).toLatin1().constData());
+        if (index >= 0)
+            resolved_ = meta->method(index);
+        else
+            qWarning("Button calls %s(), which %s does not have", qPrintable(method_),
+                     meta->className());
+    }
+    // An area that calls nothing only keeps taps from what lies under it: no key reaches it.
+    setActiveFocusOnTab(resolved_.isValid());
 }
 
 void ButtonArea::trigger() {

@@ -230,7 +230,7 @@ Item {
         visible: false
         Rectangle { anchors.fill: parent; color: "#A0000000" }
         // Taps beside the panel go nowhere.
-        ButtonArea { anchors.fill: parent; activeFocusOnTab: false }
+        ButtonArea { anchors.fill: parent }
         Rectangle {
             anchors.centerIn: parent
             width: resultsPanel.width
