@@ -14,8 +14,9 @@ engine::RuntimeOptions runtimeOptions(const GameSession::Options& options) {
     engine::RuntimeOptions runtime;
     runtime.windowTitle = QStringLiteral("Element Quiz");
     runtime.applicationName = QStringLiteral("element-quiz");
-    runtime.settingsVariable = QStringLiteral("ELEMENT_QUIZ_SETTINGS_DIR");
+    runtime.settingsVariable = QLatin1String(kSettingsFolderVariable);
     runtime.settingsFolder = options.settingsFolder;
+    runtime.readOnlySettings = options.readOnlySettings;
     runtime.screenFolder = QUrl(QStringLiteral("qrc:/ElementQuiz/content/screens/"));
     runtime.sourceRoot = QStringLiteral("qrc:/ElementQuiz/");
     runtime.screens = screens::kAll;

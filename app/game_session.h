@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+// The environment variable that may name the settings folder.
+inline constexpr auto kSettingsFolderVariable = "ELEMENT_QUIZ_SETTINGS_DIR";
+
 // One run of the game, from the first content file read to the last frame. The program, the
 // tests and the benchmark all start the game through it, so its start is the player's. Its
 // members are made in the order of the start and go in the reverse order.
@@ -20,6 +23,8 @@ public:
     struct Options {
         // Empty: $ELEMENT_QUIZ_SETTINGS_DIR, else the user's application data folder.
         QString settingsFolder;
+        // Nothing on the disk changes: a maintainer's check.
+        bool readOnlySettings = false;
         // Empty: the content compiled into the program.
         QString contentFolder;
         bool sound = true;

@@ -1,12 +1,14 @@
 #include "game_start.h"
 
 #include "engine/file_store.h"
+#include "engine/quit_signals.h"
 #include "engine/screen_manager.h"
 #include "game_session.h"
 #include "services/screens.h"
 #include "services/settings_keys.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <chrono>
@@ -68,7 +70,7 @@ struct OptionTable {
     QCommandLineOption settingsDir{
         QStringLiteral("settings-dir"),
         QStringLiteral("Folder of the stored settings (default: the user's application data "
-                       "folder, or $ELEMENT_QUIZ_SETTINGS_DIR)."),
+                       "folder, or $ELEMENT_QUIZ_SETTINGS_DIR); absolute."),
         QStringLiteral("folder")};
     QCommandLineOption contentDir{
         QStringLiteral("content-dir"),
@@ -154,7 +156,21 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
         return std::nullopt;
     }
     options.windowSize = *windowSize;
-    options.settingsFolder = parser.value(table.settingsDir);
+    // A folder relative to wherever the game was started from, or an empty one, would
+    // scatter settings files or fall back to another folder unasked.
+    if (parser.isSet(table.settingsDir)) {
+        options.settingsFolder = parser.value(table.settingsDir);
+        if (!QDir::isAbsolutePath(options.settingsFolder)) {
+            *error = QStringLiteral("--settings-dir takes an absolute folder, not \"%1\"")
+                         .arg(options.settingsFolder);
+            return std::nullopt;
+        }
+    } else if (const QString folder = qEnvironmentVariable(kSettingsFolderVariable);
+               !folder.isEmpty() && !QDir::isAbsolutePath(folder)) {
+        *error = QStringLiteral("%1 must name an absolute folder, not \"%2\"")
+                     .arg(QLatin1String(kSettingsFolderVariable), folder);
+        return std::nullopt;
+    }
     options.contentFolder = parser.value(table.contentDir);
     options.sound = !parser.isSet(table.mute);
     options.checkOnly = parser.isSet(table.check);
@@ -174,6 +190,8 @@ std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QStr
 int runGame(const StartOptions& options) {
     GameSession::Options sessionOptions;
     sessionOptions.settingsFolder = options.settingsFolder;
+    // A check reads the settings as the game would and changes nothing on the disk.
+    sessionOptions.readOnlySettings = options.checkOnly;
     sessionOptions.contentFolder = options.contentFolder;
     sessionOptions.sound = options.sound && !options.checkOnly;
     sessionOptions.randomSeed = options.randomSeed;
@@ -183,6 +201,8 @@ int runGame(const StartOptions& options) {
     GameSession session(sessionOptions);
     if (!session.problems().isEmpty()) return brokenContent(session.finishContent());
     engine::Runtime& runtime = session.runtime();
+    // The loop ends on these signals as on a closed window; the session then saves and goes.
+    const engine::QuitOnSignals quitOnSignals;
     int fatal = 0;
     QObject::connect(&runtime, &engine::Runtime::fatalError, [&fatal](const QString& message) {
         report(message);

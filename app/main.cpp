@@ -1,5 +1,7 @@
 #include "game_start.h"
 
+#include "engine/quit_signals.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -9,6 +11,8 @@ Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(ElementQuizPlugin)
 
 int main(int argc, char* argv[]) {
+    // Before any thread starts, so that every one leaves these signals to the game thread.
+    engine::holdQuitSignals();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

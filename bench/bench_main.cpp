@@ -460,7 +460,8 @@ RecordWrite measureRecordWrite(int runs) {
     RecordWrite write;
     for (int run = 0; run < runs; ++run) {
         const qint64 from = steadyNs();
-        settings::writeRecord(store, kQuizLength, 9 - run % 3, 20 + run);
+        // Each one beats the last, as a record must to be written at all.
+        settings::writeRecord(store, kQuizLength, kQuizLength, 100000 - run);
         write.onGameThread.add(msBetween(from, steadyNs()));
         store.waitForDisk();
         write.toDisk.add(msBetween(from, steadyNs()));

@@ -8,6 +8,7 @@
 namespace engine {
 
 class KeyValueStore;
+class SaveStatus;
 class RandomSource;
 class ScreenLoader;
 class SequenceRunner;
@@ -18,6 +19,8 @@ class ClipCache;
 // What the engine lends to the components of the screen in front.
 struct Services {
     KeyValueStore* store = nullptr;
+    // Whether the store's writes reach the disk; none in a test without a disk.
+    SaveStatus* saveStatus = nullptr;
     RandomSource* random = nullptr;
     ScreenLoader* screens = nullptr;
     SequenceRunner* sequences = nullptr;

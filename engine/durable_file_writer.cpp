@@ -4,125 +4,232 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
-namespace engine {
+namespace engine::files {
 
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes) {
+constexpr auto kTemporaryMark = ".tmp-";
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+// The folder of a path, "." never: every path the store uses is absolute.
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+int writeAll(int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         p += n;
         left -= n;
     }
-    return true;
+    return 0;
 }
 
-// Waits until a file or folder that is already written has reached the disk.
-bool syncPath(const QString& path, int openFlags) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | openFlags);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+int syncFolder(const QString& folder) {
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return error;
 }
 
-bool syncFolder(const QString& folder) { return syncPath(folder, O_DIRECTORY); }
-bool syncFile(const QString& path) { return syncPath(path, 0); }
-
-bool replaceFile(const QString& path, const QString& folder, const QByteArray& bytes) {
-    if (!QDir().mkpath(folder)) return false;
-    const QByteArray tmpName = QFile::encodeName(path + QStringLiteral(".tmp"));
-    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed ||
-        ::rename(tmpName.constData(), QFile::encodeName(path).constData()) != 0) {
-        ::unlink(tmpName.constData());
-        return false;
-    }
-    return syncFolder(folder);
+// Writes, flushes and closes an open new file; 0 or errno.
+int finishFile(int fd, const QByteArray& bytes) {
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
 }
 
 } // namespace
 
-DurableFileWriter::DurableFileWriter(const QString& path, bool ownThread)
-    : path_(path), folder_(QFileInfo(path).path()) {
-    if (ownThread) thread_ = std::thread([this] { run(); });
-}
-
-DurableFileWriter::~DurableFileWriter() {
-    if (!thread_.joinable()) return;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+SaveStatus::Problem problemOf(int error) {
+    switch (error) {
+    case 0:
+        return SaveStatus::Problem::None;
+    case ENOSPC:
+    case EDQUOT:
+        return SaveStatus::Problem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveStatus::Problem::NoPermission;
+    default:
+        return SaveStatus::Problem::Other;
     }
-    changed_.notify_all();
-    thread_.join();
 }
 
-void DurableFileWriter::write(const QByteArray& bytes, const QString& copyAsideTo) {
-    if (!thread_.joinable()) {
-        const Job job{bytes, copyAsideTo.isEmpty() ? owedCopy_ : copyAsideTo};
-        lastOk_ = perform(job);
-        owedCopy_ = lastOk_ ? QString() : job.copyAsideTo;
+FileRead readRegularFile(const QString& path, qint64 maxBytes) {
+    FileRead read;
+    struct stat info {};
+    // The kind is looked at before anything is opened: opening a FIFO can block, and a
+    // device can give bytes for ever.
+    if (::stat(native(path).constData(), &info) != 0) {
+        if (errno == ENOENT && ::lstat(native(path).constData(), &info) != 0) return read;
+        read.kind = FileRead::Kind::Unreadable;
+        read.reason = errno == ENOENT ? QStringLiteral("is a link to nothing")
+                                      : QStringLiteral("cannot be looked at: ") +
+                                            QString::fromLocal8Bit(std::strerror(errno));
+        return read;
+    }
+    read.kind = FileRead::Kind::Unreadable;
+    if (!S_ISREG(info.st_mode)) {
+        read.reason = S_ISDIR(info.st_mode) ? QStringLiteral("is a folder")
+                                            : QStringLiteral("is not a regular file");
+        return read;
+    }
+    if (info.st_size > maxBytes) {
+        read.reason = QStringLiteral("is larger than a settings file can be");
+        return read;
+    }
+    // Swapped for something else since the look: O_NONBLOCK keeps a FIFO from blocking the
+    // open, and the second look catches it.
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        read.reason =
+            QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return read;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        read.reason = QStringLiteral("is not a regular file");
+        return read;
+    }
+    // One byte more than allowed tells a file that grew since the look.
+    QByteArray bytes(static_cast<qsizetype>(maxBytes) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            read.reason =
+                QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            return read;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes) {
+        read.reason = QStringLiteral("is larger than a settings file can be");
+        return read;
+    }
+    bytes.truncate(got);
+    read.kind = FileRead::Kind::Read;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience) {
+    fd_ = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
         return;
     }
-    {
-        std::lock_guard lock(mutex_);
-        // A copy asked for by a write that is replaced here is still owed.
-        const QString copy =
-            pending_ && !pending_->copyAsideTo.isEmpty() ? pending_->copyAsideTo : copyAsideTo;
-        pending_ = Job{bytes, copy};
-    }
-    changed_.notify_all();
-}
-
-bool DurableFileWriter::wait() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_ && !busy_; });
-    return lastOk_;
-}
-
-bool DurableFileWriter::sound() {
-    std::lock_guard lock(mutex_);
-    return lastOk_ && owedCopy_.isEmpty();
-}
-
-void DurableFileWriter::run() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        changed_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;
-        Job job = std::move(*pending_);
-        pending_.reset();
-        if (job.copyAsideTo.isEmpty()) job.copyAsideTo = owedCopy_;
-        busy_ = true;
-        lock.unlock();
-        const bool ok = perform(job);
-        lock.lock();
-        busy_ = false;
-        lastOk_ = ok;
-        owedCopy_ = ok ? QString() : job.copyAsideTo;
-        changed_.notify_all();
+    // Never waits for ever: a program that holds the lock and does not let go must not
+    // freeze the game, nor keep it from closing.
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= giveUp) {
+            error_ = errno == EINTR ? EWOULDBLOCK : errno;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
-bool DurableFileWriter::perform(const Job& job) {
-    // The copy must be on the disk before the new file replaces the original.
-    // A copy made by an earlier try is flushed again: that try may have failed to.
-    if (!job.copyAsideTo.isEmpty()) {
-        if (!QFile::exists(job.copyAsideTo) && !QFile::copy(path_, job.copyAsideTo)) return false;
-        if (!syncFile(job.copyAsideTo) || !syncFolder(folder_)) return false;
-    }
-    return replaceFile(path_, folder_, job.bytes);
+FolderLock::~FolderLock() {
+    // Closing lets go of the lock.
+    if (fd_ >= 0) ::close(fd_);
 }
 
-} // namespace engine
+int makeFolder(const QString& folder) {
+    const QString absolute = QDir::cleanPath(folder);
+    struct stat info {};
+    if (::stat(native(absolute).constData(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT) return errno;
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute) {
+        if (const int error = makeFolder(parent)) return error;
+    }
+    if (::mkdir(native(absolute).constData(), 0700) != 0 && errno != EEXIST) return errno;
+    return 0;
+}
+
+int replaceFile(const QString& path, const QByteArray& bytes) {
+    // mkostemp creates with O_EXCL: a name already taken, by a link above all, is never
+    // opened, and a name is never shared with another copy of the game.
+    QByteArray name = native(path + QLatin1String(kTemporaryMark)) + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = finishFile(fd, bytes);
+    if (error == 0 && ::rename(name.constData(), native(path).constData()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(name.constData());
+        return error;
+    }
+    return syncFolder(folderOf(path));
+}
+
+int keepCopy(const QString& base, const QByteArray& bytes, QString* madeAs) {
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QString name =
+            attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);
+        const int fd = ::open(native(name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return errno;
+        if (const int error = finishFile(fd, bytes)) {
+            ::unlink(native(name).constData());
+            return error;
+        }
+        *madeAs = name;
+        return syncFolder(folderOf(base));
+    }
+    return EEXIST;
+}
+
+int moveAside(const QString& path, const QString& base, QString* movedTo) {
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QString name =
+            attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);
+        struct stat info {};
+        if (::lstat(native(name).constData(), &info) == 0) continue;
+        if (::rename(native(path).constData(), native(name).constData()) != 0) return errno;
+        *movedTo = name;
+        return syncFolder(folderOf(path));
+    }
+    return EEXIST;
+}
+
+void removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1String(kTemporaryMark);
+    QDir folder(info.absolutePath());
+    const QStringList names =
+        folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        struct stat entry {};
+        const QByteArray full = native(folder.filePath(name));
+        // Only what a replacement leaves: a regular file, or a link planted in its place.
+        if (::lstat(full.constData(), &entry) == 0 &&
+            (S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode)))
+            ::unlink(full.constData());
+    }
+}
+
+} // namespace engine::files

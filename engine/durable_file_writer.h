@@ -1,55 +1,65 @@
 #pragma once
 
+#include "save_status.h"
+
 #include <QByteArray>
 #include <QString>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <chrono>
 
-namespace engine {
+// The file operations under the settings store. Each gives 0 or the errno of the step that
+// failed, so that the player can be told why progress was not saved.
+namespace engine::files {
 
-// Replaces one file atomically and durably, on a thread of its own, so that the game's frames
-// never wait for the disk: the bytes are written beside the file, flushed to the disk, renamed
-// over it, and its folder flushed, so that a kill or a power cut leaves the old file or the
-// new one. Writes asked for faster than the disk takes them are merged: the newest bytes win.
-class DurableFileWriter {
-public:
-    // Without a thread of its own (a platform without threads), every write is made at once,
-    // inside write().
-    explicit DurableFileWriter(const QString& path, bool ownThread = true);
-    // Writes what is still to be written, then stops.
-    ~DurableFileWriter();
-    DurableFileWriter(const DurableFileWriter&) = delete;
-    DurableFileWriter& operator=(const DurableFileWriter&) = delete;
+SaveStatus::Problem problemOf(int error);
 
-    // Queues bytes for the file. With copyAsideTo, the file as it is now is first copied
-    // there and flushed; until that copy succeeds, nothing replaces the file.
-    void write(const QByteArray& bytes, const QString& copyAsideTo = QString());
-    // Waits until every queued write has ended; whether the last one reached the disk.
-    bool wait();
-    // Without waiting: whether no write so far has failed (nor a copy aside stays owed).
-    bool sound();
-
-private:
-    struct Job {
-        QByteArray bytes;
-        QString copyAsideTo;
-    };
-    void run();
-    bool perform(const Job& job);
-
-    const QString path_;
-    const QString folder_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::optional<Job> pending_;
-    // A copy aside that has not succeeded yet, owed before any replacement.
-    QString owedCopy_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    bool lastOk_ = true;
-    std::thread thread_;
+// What a read found in a file's place.
+struct FileRead {
+    enum class Kind { Missing, Read, Unreadable };
+    Kind kind = Kind::Missing;
+    QByteArray bytes;
+    // Unreadable: why, for a maintainer.
+    QString reason;
 };
 
-} // namespace engine
+// Reads a regular file of at most maxBytes. A FIFO, a device, a folder or a file larger than
+// that in its place is unreadable, and is never opened for a read that could block or not end.
+FileRead readRegularFile(const QString& path, qint64 maxBytes);
+
+// Holds the advisory lock of a folder while it lives, so that two copies of the game never
+// read and replace the same file at once. Waits at most `patience` for another holder.
+class FolderLock {
+public:
+    FolderLock(const QString& folder, std::chrono::milliseconds patience);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return fd_ >= 0 && error_ == 0; }
+    int error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+// Makes the folder and any missing above it, for the user alone.
+int makeFolder(const QString& folder);
+
+// Replaces the file durably and atomically, so that a kill or a power cut leaves the old file
+// or the new one: the bytes go into a temporary file of a unique name beside it (created
+// anew, never through a planted link), which is flushed to the disk, renamed over the file,
+// and then the folder is flushed.
+int replaceFile(const QString& path, const QByteArray& bytes);
+
+// Keeps bytes that are about to be replaced: a new file named `base` (or base-2, ...),
+// flushed with its folder. The name used goes to madeAs.
+int keepCopy(const QString& base, const QByteArray& bytes, QString* madeAs);
+
+// Moves what is in path's place (whatever kind of file) to a new name beginning with base.
+int moveAside(const QString& path, const QString& base, QString* movedTo);
+
+// Removes the temporary files of a replacement that was killed halfway; only while the folder
+// lock is held, since no other copy can be writing one then.
+void removeLeftoverTemporaries(const QString& path);
+
+} // namespace engine::files

@@ -1,141 +1,348 @@
 #include "file_store.h"
 
 #include "durable_file_writer.h"
+#include "latest_job_thread.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaObject>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr auto kFileName = "settings.json";
-// Far above anything the game writes; a bigger file is not ours.
-constexpr qint64 kMaxFileBytes = 1 << 20;
+// Another copy of the game holds the folder only for one save.
+constexpr auto kLockPatience = 2s;
+// A write on its way to the disk, waited for before the saved values are shown.
+constexpr auto kSavedPatience = 500ms;
 
-QString timeStamp() {
-    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+QString asideName(const QString& path) {
+    return path + QStringLiteral(".unreadable-") +
+           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
 }
 
-} // namespace
-
-FileStore::FileStore(const QString& folder, bool writerThread)
-    : path_(QDir(folder).filePath(QString::fromLatin1(kFileName))) {
-    load();
-    if (!path_.isEmpty()) writer_ = std::make_unique<DurableFileWriter>(path_, writerThread);
-}
-
-FileStore::~FileStore() = default;
-
-bool FileStore::waitForDisk() const { return writer_ ? writer_->wait() : lastCommitOk_; }
-
-void FileStore::load() {
-    QFile file(path_);
-    if (!file.exists()) return;
-    if (file.size() > kMaxFileBytes) {
-        warning_ = keepAside(QStringLiteral("is larger than a settings file can be"));
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        warning_ = keepAside(QStringLiteral("cannot be opened: ") + file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QString reason;
-    auto parsed = parse(bytes, &reason);
-    if (!parsed) {
-        warning_ = keepAside(reason);
-        return;
-    }
-    values_ = std::move(parsed->values);
-    // An entry we cannot use: keep the whole original before the first rewrite drops it.
-    keepOriginalBeforeWrite_ = parsed->wrongTypes;
-    if (keepOriginalBeforeWrite_)
-        warning_ =
-            QStringLiteral("Settings file %1 has entries of the wrong type or keys given twice; "
-                           "they are ignored")
-                .arg(path_);
-}
-
-QString FileStore::keepAside(const QString& reason) {
-    const QString aside = path_ + QStringLiteral(".unreadable-") + timeStamp();
-    if (QFile::rename(path_, aside)) {
-        return QStringLiteral("Settings file %1 %2; it was kept as %3 and the game starts with "
-                              "empty settings")
-            .arg(path_, reason, aside);
-    }
-    // It could not be moved: never write over it.
-    const QString original = path_;
-    path_.clear();
-    return QStringLiteral("Settings file %1 %2 and cannot be moved aside; settings are not saved "
-                          "this time")
-        .arg(original, reason);
-}
-
-bool FileStore::hasKey(const QString& key) const { return values_.contains(key); }
-
-std::int32_t FileStore::getInt(const QString& key) const {
-    const auto it = values_.constFind(key);
-    if (it == values_.constEnd()) return 0;
-    const auto* value = std::get_if<std::int32_t>(&*it);
-    return value ? *value : 0;
-}
-
-QString FileStore::getText(const QString& key) const {
-    const auto it = values_.constFind(key);
-    if (it == values_.constEnd()) return {};
-    const auto* value = std::get_if<QString>(&*it);
-    return value ? *value : QString();
-}
-
-void FileStore::setInt(const QString& key, std::int32_t value) { set(key, value); }
-
-void FileStore::setText(const QString& key, const QString& value) { set(key, value); }
-
-void FileStore::set(const QString& key, const Value& value) {
-    const auto it = values_.constFind(key);
-    // The same value again changes nothing on the disk, unless a write is owed there.
-    if (it != values_.constEnd() && *it == value && !dirty_ && writer_ && writer_->sound()) return;
-    values_.insert(key, value);
-    commit();
-}
-
-void FileStore::deleteKey(const QString& key) {
-    if (values_.remove(key) == 0) return;
-    commit();
-}
-
-void FileStore::holdWrites() { ++holds_; }
-
-void FileStore::releaseWrites() {
-    if (holds_ > 0 && --holds_ == 0 && dirty_) commit();
-}
-
-void FileStore::commit() {
-    dirty_ = true;
-    if (holds_ > 0) return;
-    dirty_ = false;
-    if (!writer_) {
-        // An unreadable file could not be moved aside: nothing is saved this time.
-        lastCommitOk_ = false;
-        return;
-    }
+QByteArray toJson(const SettingsValues& values) {
     QJsonObject object;
-    for (auto it = values_.constBegin(); it != values_.constEnd(); ++it) {
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         if (const auto* i = std::get_if<std::int32_t>(&*it))
             object.insert(it.key(), *i);
         else
             object.insert(it.key(), std::get<QString>(*it));
     }
-    // An entry we cannot use: the whole original is kept before the first rewrite drops it.
-    const QString copyAside = std::exchange(keepOriginalBeforeWrite_, false)
-                                  ? path_ + QStringLiteral(".unreadable-") + timeStamp()
-                                  : QString();
-    writer_->write(QJsonDocument(object).toJson(QJsonDocument::Indented), copyAside);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QString problemText(SaveStatus::Problem problem) {
+    switch (problem) {
+    case SaveStatus::Problem::None:
+        break;
+    case SaveStatus::Problem::DiskFull:
+        return QStringLiteral("the disk is full");
+    case SaveStatus::Problem::NoPermission:
+        return QStringLiteral("writing there is not permitted");
+    case SaveStatus::Problem::Other:
+        return QStringLiteral("the folder cannot be written");
+    }
+    return {};
+}
+
+} // namespace
+
+// The newest outcome of the store's thread, handed to the game thread.
+struct FileStore::Outcomes {
+    std::mutex mutex;
+    std::uint64_t job = 0;
+    SaveOutcome latest;
+    // Told on the game thread when an outcome arrives; cleared when the store goes.
+    FileStore* store = nullptr;
+};
+
+FileStore::FileStore(const QString& folder, Access access, bool ownThread)
+    : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kFileName))),
+      access_(access), outcomes_(std::make_shared<Outcomes>()) {
+    if (path_.isEmpty()) {
+        warning_ = QStringLiteral("There is no folder for the settings; nothing is saved");
+        status_.set(SaveStatus::Problem::Other);
+        return;
+    }
+    load();
+    saving_ = access_ == Access::ReadWrite;
+    if (saving_ && ownThread) {
+        outcomes_->store = this;
+        thread_ = std::make_unique<LatestJobThread>();
+    }
+}
+
+FileStore::~FileStore() {
+    if (!saving_) return;
+    absorb();
+    if (unsaved()) post();
+    {
+        std::lock_guard lock(outcomes_->mutex);
+        outcomes_->store = nullptr;
+    }
+    // Waits a few seconds at most; the thread then ends on its own.
+    thread_.reset();
+    absorb();
+    if (unsaved())
+        qWarning("Settings could not be saved to %s: %s", qPrintable(path_),
+                 qPrintable(problemText(status_.problem())));
+}
+
+void FileStore::load() {
+    const QString folder = QFileInfo(path_).absolutePath();
+    const bool writable = access_ == Access::ReadWrite;
+    const bool folderExists = QFileInfo(folder).isDir();
+    // The folder is locked while the file is looked at, so that another copy's save is
+    // never taken for a damaged file; a lock not got in time still lets the game start.
+    std::optional<files::FolderLock> lock;
+    if (folderExists) lock.emplace(folder, kLockPatience);
+    const bool locked = lock && lock->held();
+    if (writable && locked) files::removeLeftoverTemporaries(path_);
+
+    const files::FileRead read = files::readRegularFile(path_, kMaxFileBytes);
+    if (read.kind == files::FileRead::Kind::Missing) return;
+    QString reason = read.reason;
+    if (read.kind == files::FileRead::Kind::Read) {
+        auto parsed = parse(read.bytes, &reason);
+        if (parsed) {
+            stored_ = std::move(parsed->values);
+            values_ = stored_;
+            if (parsed->wrongTypes)
+                warning_ = QStringLiteral("Settings file %1 has entries that cannot be read or "
+                                          "keys given twice; they are ignored")
+                               .arg(path_);
+            return;
+        }
+    }
+    QString movedTo;
+    if (writable && locked && files::moveAside(path_, asideName(path_), &movedTo) == 0) {
+        warning_ = QStringLiteral("Settings file %1 %2; it was kept as %3 and the game starts "
+                                  "with empty settings")
+                       .arg(path_, reason, movedTo);
+        return;
+    }
+    // Never written over: every save tries again to move it aside first, and fails until then.
+    warning_ = QStringLiteral("Settings file %1 %2 and cannot be moved aside; settings are not "
+                              "saved this time")
+                   .arg(path_, reason);
+}
+
+FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const SettingsValues& fallback,
+                                             const std::vector<SettingsChange>& changes) {
+    SaveOutcome outcome;
+    const auto fail = [&outcome](int error) {
+        outcome.problem = files::problemOf(error);
+        return outcome;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const int error = files::makeFolder(folder)) return fail(error);
+    const files::FolderLock lock(folder, kLockPatience);
+    if (!lock.held()) return fail(lock.error());
+
+    const files::FileRead read = files::readRegularFile(path, kMaxFileBytes);
+    SettingsValues base;
+    bool unchangedIsSaved = false;
+    if (read.kind != files::FileRead::Kind::Missing) {
+        QString reason = read.reason;
+        std::optional<Parsed> parsed;
+        if (read.kind == files::FileRead::Kind::Read) parsed = parse(read.bytes, &reason);
+        if (parsed) {
+            base = std::move(parsed->values);
+            unchangedIsSaved = !parsed->wrongTypes;
+            // The entries dropped here are kept in a copy before the file loses them.
+            QString copy;
+            if (parsed->wrongTypes) {
+                if (const int error = files::keepCopy(asideName(path), read.bytes, &copy))
+                    return fail(error);
+                outcome.note =
+                    QStringLiteral("kept a copy of the entries it cannot read as ") + copy;
+            }
+        } else {
+            // Replaced by something unreadable since this copy read it: moved aside, and
+            // this copy's last view stands in for it.
+            QString movedTo;
+            if (const int error = files::moveAside(path, asideName(path), &movedTo))
+                return fail(error == 0 ? EEXIST : error);
+            outcome.note =
+                QStringLiteral("found the file %1 and moved it to %2").arg(reason, movedTo);
+            base = fallback;
+        }
+    }
+    outcome.stored = applyChanges(base, changes);
+    if (unchangedIsSaved && outcome.stored == base) return outcome;
+    if (const int error = files::replaceFile(path, toJson(outcome.stored))) return fail(error);
+    return outcome;
+}
+
+bool FileStore::hasKey(const QString& key) const { return ValuesReader(values_).hasKey(key); }
+
+std::int32_t FileStore::getInt(const QString& key) const {
+    return ValuesReader(values_).getInt(key);
+}
+
+QString FileStore::getText(const QString& key) const { return ValuesReader(values_).getText(key); }
+
+void FileStore::setInt(const QString& key, std::int32_t value) { change(key, value); }
+
+void FileStore::setText(const QString& key, const QString& value) { change(key, value); }
+
+void FileStore::deleteKey(const QString& key) { change(key, std::nullopt); }
+
+void FileStore::change(const QString& key, const std::optional<Value>& value) {
+    const auto it = values_.constFind(key);
+    const bool same = value ? it != values_.constEnd() && *it == *value : it == values_.constEnd();
+    // The same value again changes nothing on the disk, unless a save is owed there.
+    if (same && !unsaved() && status_.problem() == SaveStatus::Problem::None) return;
+    if (value)
+        values_.insert(key, *value);
+    else
+        values_.remove(key);
+    if (holds_ > 0) {
+        held_->keys.insert(key, value);
+        return;
+    }
+    SettingsChange single;
+    single.keys.insert(key, value);
+    held_ = std::move(single);
+    commit();
+}
+
+void FileStore::holdWrites(KeepIf keepIf) {
+    if (holds_++ == 0) held_ = SettingsChange{};
+    if (!keepIf) return;
+    // A condition that fails already on this copy's values drops the group here.
+    if (!keepIf(ValuesReader(values_))) heldRejected_ = true;
+    if (held_->keepIf)
+        held_->keepIf = [outer = held_->keepIf,
+                         inner = std::move(keepIf)](const KeyValueReader& stored) {
+            return outer(stored) && inner(stored);
+        };
+    else
+        held_->keepIf = std::move(keepIf);
+}
+
+void FileStore::releaseWrites() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    if (std::exchange(heldRejected_, false)) {
+        held_.reset();
+        values_ = applyChanges(stored_, pendingList());
+        return;
+    }
+    commit();
+}
+
+std::vector<SettingsChange> FileStore::pendingList() const {
+    std::vector<SettingsChange> list;
+    list.reserve(changes_.size());
+    for (const PendingChange& pending : changes_)
+        list.push_back(pending.change);
+    return list;
+}
+
+void FileStore::commit() {
+    if (!held_) return;
+    SettingsChange next = std::move(*held_);
+    held_.reset();
+    if (next.keys.isEmpty() || access_ == Access::ReadOnly) return;
+    // A plain write outdates what earlier plain writes set under the same keys.
+    if (!next.keepIf) {
+        for (PendingChange& earlier : changes_) {
+            if (earlier.change.keepIf) continue;
+            for (auto it = next.keys.constBegin(); it != next.keys.constEnd(); ++it)
+                earlier.change.keys.remove(it.key());
+        }
+        std::erase_if(changes_,
+                      [](const PendingChange& earlier) { return earlier.change.keys.isEmpty(); });
+    }
+    changes_.push_back({nextTicket_++, std::move(next)});
+    post();
+}
+
+void FileStore::post() {
+    if (!saving_ || changes_.empty()) return;
+    std::uint64_t job = 0;
+    {
+        std::lock_guard lock(outcomes_->mutex);
+        job = ++postedJobs_;
+    }
+    auto save = [path = path_, fallback = stored_, changes = pendingList(),
+                 ticket = changes_.back().ticket, job, outcomes = outcomes_] {
+        SaveOutcome outcome = saveToDisk(path, fallback, changes);
+        outcome.ticket = ticket;
+        std::lock_guard lock(outcomes->mutex);
+        if (job < outcomes->job) return;
+        outcomes->job = job;
+        outcomes->latest = std::move(outcome);
+        if (FileStore* store = outcomes->store)
+            QMetaObject::invokeMethod(
+                &store->status_, [store] { store->absorb(); }, Qt::QueuedConnection);
+    };
+    if (thread_) {
+        thread_->post(std::move(save));
+        return;
+    }
+    save();
+    absorb();
+}
+
+void FileStore::absorb() const {
+    SaveOutcome outcome;
+    {
+        std::lock_guard lock(outcomes_->mutex);
+        if (outcomes_->job <= absorbed_) return;
+        absorbed_ = outcomes_->job;
+        outcome = outcomes_->latest;
+    }
+    if (!outcome.note.isEmpty())
+        qWarning("Settings file %s: %s", qPrintable(path_), qPrintable(outcome.note));
+    if (outcome.problem != SaveStatus::Problem::None) {
+        if (outcome.problem != status_.problem())
+            qWarning("Settings could not be saved to %s: %s; they are kept and saved again "
+                     "with the next change",
+                     qPrintable(path_), qPrintable(problemText(outcome.problem)));
+        status_.set(outcome.problem);
+        return;
+    }
+    stored_ = std::move(outcome.stored);
+    std::erase_if(changes_, [&outcome](const PendingChange& pending) {
+        return pending.ticket <= outcome.ticket;
+    });
+    std::vector<SettingsChange> rest = pendingList();
+    if (held_) rest.push_back(*held_);
+    values_ = applyChanges(stored_, rest);
+    status_.set(SaveStatus::Problem::None);
+}
+
+bool FileStore::unsaved() const { return !changes_.empty(); }
+
+bool FileStore::waitAndAbsorb(std::chrono::milliseconds limit) const {
+    if (thread_) thread_->waitIdle(limit);
+    absorb();
+    return !unsaved() && status_.problem() == SaveStatus::Problem::None;
+}
+
+bool FileStore::waitForDisk() const {
+    if (access_ == Access::ReadOnly && !path_.isEmpty()) return true;
+    return waitAndAbsorb(std::chrono::minutes(1));
+}
+
+bool FileStore::flush(std::chrono::milliseconds limit) {
+    absorb();
+    if (unsaved()) post();
+    return waitAndAbsorb(limit);
+}
+
+const KeyValueReader& FileStore::saved() const {
+    waitAndAbsorb(kSavedPatience);
+    return storedReader_;
 }
 
 } // namespace engine

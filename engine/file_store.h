@@ -2,28 +2,40 @@
 
 #include "key_value_store.h"
 #include "readers/settings_file.h"
+#include "save_status.h"
+#include "settings_merge.h"
 
-#include <QHash>
 #include <QString>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <variant>
+#include <vector>
 
 namespace engine {
 
-class DurableFileWriter;
+class LatestJobThread;
 
-// Key-value store kept in one JSON file. Every commit replaces the file atomically and
-// durably, so that a kill or a power cut leaves either the old or the new file; the disk is
-// waited for on a thread of its own, never by the caller. Destruction waits for the writes.
+// Key-value store kept in one JSON file, shared safely by several copies of the game. Every
+// save locks the folder, reads the file as it is then, applies this copy's changes to it
+// (applyChanges) and replaces it atomically and durably, so that a kill or a power cut leaves
+// the old file or the new one; the disk is waited for on a thread of its own, never by the
+// caller. Changes that did not reach the disk are kept and saved again with the next write,
+// by flush() and at destruction; status() tells the game whether they are on the disk.
 class FileStore final : public KeyValueStore {
 public:
     using Value = SettingsValue;
+    enum class Access { ReadWrite, ReadOnly };
 
-    // Reads `<folder>/settings.json`. A file that cannot be read whole is renamed aside
-    // (never overwritten) and the store starts empty; warning() then says what happened.
-    // Without a thread of its own (see DurableFileWriter), commits reach the disk at once.
-    explicit FileStore(const QString& folder, bool writerThread = true);
+    // Reads `<folder>/settings.json`. A file that cannot be read at all is moved aside (never
+    // overwritten) and the store starts empty; an entry that cannot be read is dropped alone,
+    // and the whole file is copied aside before the first save drops it for good. warning()
+    // says what happened. An empty folder keeps the values in memory only (status() says
+    // so); ReadOnly never changes anything on the disk. Without a thread of its own (a
+    // platform without threads), every save is made at once, inside the write.
+    explicit FileStore(const QString& folder, Access access = Access::ReadWrite,
+                       bool ownThread = true);
+    // Saves what is still unsaved, waiting at most a few seconds for the disk.
     ~FileStore() override;
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;
@@ -34,38 +46,77 @@ public:
     QString getText(const QString& key) const override;
     void setText(const QString& key, const QString& value) override;
     void deleteKey(const QString& key) override;
-    void holdWrites() override;
+    void holdWrites(KeepIf keepIf = {}) override;
     void releaseWrites() override;
+    const KeyValueReader& saved() const override;
 
     using Parsed = ParsedSettings;
     static std::optional<Parsed> parse(const QByteArray& bytes, QString* reason) {
         return parseSettingsFile(bytes, reason);
     }
+    // The largest settings file read; far above anything the game writes.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
 
     QString filePath() const { return path_; }
     QString warning() const { return warning_; }
-    // Waits until every commit so far has reached the disk (or failed); whether the last did.
+    // Whether the values of this copy are on the disk; updated on the game thread.
+    SaveStatus& status() { return status_; }
+    // Saves again what did not reach the disk, then waits for the disk (at most `limit`);
+    // whether everything is on the disk.
+    bool flush(std::chrono::milliseconds limit = std::chrono::seconds(3));
+    // Waits until every save so far has ended (or failed); whether everything is on the disk.
     bool waitForDisk() const;
-    // False after a commit that did not reach the disk (full disk, read-only folder); waits
-    // for the disk first.
     bool lastCommitSucceeded() const { return waitForDisk(); }
 
+    // What one save found and did, for the game thread to take in.
+    struct SaveOutcome {
+        std::uint64_t ticket = 0;
+        SaveStatus::Problem problem = SaveStatus::Problem::None;
+        SettingsValues stored;
+        QString note;
+    };
+    // One save, as the store's thread runs it: lock the folder, read, merge, replace.
+    // `fallback` stands for the file when it has become unreadable.
+    static SaveOutcome saveToDisk(const QString& path, const SettingsValues& fallback,
+                                  const std::vector<SettingsChange>& changes);
+
 private:
+    struct Outcomes;
+    struct PendingChange {
+        std::uint64_t ticket;
+        SettingsChange change;
+    };
+
     void load();
-    void set(const QString& key, const Value& value);
+    void change(const QString& key, const std::optional<Value>& value);
     void commit();
-    QString keepAside(const QString& reason);
+    void post();
+    void absorb() const;
+    bool waitAndAbsorb(std::chrono::milliseconds limit) const;
+    bool unsaved() const;
+    std::vector<SettingsChange> pendingList() const;
 
     QString path_;
-    QHash<QString, Value> values_;
+    Access access_;
     QString warning_;
+    // The values as this copy sees them: the file as last read or saved, with this copy's
+    // unsaved changes on top.
+    mutable SettingsValues values_;
+    mutable SettingsValues stored_;
+    mutable ValuesReader storedReader_{stored_};
+    mutable std::vector<PendingChange> changes_;
+    mutable std::uint64_t absorbed_ = 0;
+    std::uint64_t nextTicket_ = 1;
     int holds_ = 0;
-    bool dirty_ = false;
-    // Only an unreadable file that could not be moved aside leaves no writer: then nothing
-    // is saved.
-    std::unique_ptr<DurableFileWriter> writer_;
-    bool lastCommitOk_ = true;
-    bool keepOriginalBeforeWrite_ = false;
+    std::optional<SettingsChange> held_;
+    // The condition of the group being held failed already on this copy's values.
+    bool heldRejected_ = false;
+    std::uint64_t postedJobs_ = 0;
+    mutable SaveStatus status_;
+    std::shared_ptr<Outcomes> outcomes_;
+    bool saving_ = false;
+    // Last: goes first, so that nothing it runs outlives the store's fields.
+    std::unique_ptr<LatestJobThread> thread_;
 };
 
 } // namespace engine

@@ -11,23 +11,56 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <chrono>
 
 namespace engine {
 
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sent to the background, the game may be stopped or ended unasked: a short wait for the disk.
+constexpr auto kBackgroundPatience = 2s;
+
+QString absoluteOrNone(const QString& folder) {
+    return QDir::isAbsolutePath(folder) ? QDir::cleanPath(folder) : QString();
+}
+
+// The user's data folder.
+QString userDataFolder() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // Without a home folder Qt falls back to the root or the working folder; the XDG rules
+    // ignore a relative data folder.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) return dataHome;
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home)) return QDir(home).filePath(QStringLiteral(".local/share"));
+    return {};
+#else
+    return absoluteOrNone(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+#endif
+}
+
+} // namespace
+
 QString Runtime::settingsFolderFor(const RuntimeOptions& options) {
-    if (!options.settingsFolder.isEmpty()) return QDir(options.settingsFolder).absolutePath();
+    if (!options.settingsFolder.isEmpty()) return absoluteOrNone(options.settingsFolder);
     const QString fromEnvironment =
         options.settingsVariable.isEmpty()
             ? QString()
             : qEnvironmentVariable(options.settingsVariable.toLocal8Bit().constData());
-    if (!fromEnvironment.isEmpty()) return QDir(fromEnvironment).absolutePath();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(options.applicationName);
+    if (!fromEnvironment.isEmpty()) return absoluteOrNone(fromEnvironment);
+    const QString data = userDataFolder();
+    if (data.isEmpty() || options.applicationName.isEmpty()) return {};
+    return QDir::cleanPath(QDir(data).filePath(options.applicationName));
 }
 
 Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     : QObject(parent), options_(options) {
-    store_ = std::make_unique<FileStore>(settingsFolderFor(options), options.threads);
+    store_ = std::make_unique<FileStore>(settingsFolderFor(options),
+                                         options.readOnlySettings ? FileStore::Access::ReadOnly
+                                                                  : FileStore::Access::ReadWrite,
+                                         options.threads);
     if (!store_->warning().isEmpty()) qWarning("%s", qPrintable(store_->warning()));
     random_ = options.randomSeed ? std::make_unique<SharedRandom>(*options.randomSeed)
                                  : std::make_unique<SharedRandom>();
@@ -49,6 +82,7 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     }
 
     services_.store = store_.get();
+    services_.saveStatus = &store_->status();
     services_.random = random_.get();
     services_.adverts = adverts_.get();
     services_.platform = buildPlatform();
@@ -57,15 +91,19 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     screens_ = new ScreenManager(*qml_, *window_, services_, this);
     screens_->setScreenFolder(options.screenFolder, options.sourceRoot);
     // A phone stops every thread of a game sent to the background and may end it unasked
-    // later: what is still on its way to the disk gets there first.
+    // later: what is still on its way to the disk gets there first, and what failed to get
+    // there is tried again.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) store_->waitForDisk();
+                if (state != Qt::ApplicationActive) store_->flush(kBackgroundPatience);
             });
     connect(screens_, &ScreenManager::fatalError, this, &Runtime::fatalError);
 }
 
 Runtime::~Runtime() {
+    // Closing is the end of the delayed work too (the record of a quiz that has just
+    // ended); the store then saves what is unsaved, with a bounded wait.
+    screens_->finishDelayedWork();
     delete screens_;
     screens_ = nullptr;
     window_.reset();

@@ -30,8 +30,11 @@ struct RuntimeOptions {
     QString applicationName;
     // An environment variable that may name the settings folder instead.
     QString settingsVariable;
-    // The settings folder; when empty, settingsVariable's folder, else the default one.
+    // The settings folder; when empty, settingsVariable's folder, else the default one. A
+    // folder that is not absolute is none: nothing is saved, and the store's status says so.
     QString settingsFolder;
+    // Nothing on the disk changes: a maintainer's check.
+    bool readOnlySettings = false;
     // Where the screens' QML files are, such as "qrc:/MyGame/screens/", and the part of an
     // address that messages leave out, such as "qrc:/MyGame/".
     QUrl screenFolder;
@@ -53,7 +56,9 @@ public:
     explicit Runtime(const RuntimeOptions& options, QObject* parent = nullptr);
     ~Runtime() override;
 
-    // The folder the settings are kept in, for a settings folder asked for (maybe none).
+    // The folder the settings are kept in, for a settings folder asked for (maybe none); empty
+    // when there is none that can be trusted (a relative folder, no home folder): never the
+    // root nor the working folder.
     static QString settingsFolderFor(const RuntimeOptions& options);
 
     // Builds the first screen and shows it, then the others; false (after fatalError) on

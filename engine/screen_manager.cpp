@@ -147,6 +147,13 @@ bool ScreenManager::buildScreen(const QString& name) {
     return true;
 }
 
+void ScreenManager::finishDelayedWork() {
+    if (!screen_) return;
+    if (auto* sequences =
+            screen_->findChild<TimedSequences*>(QString(), Qt::FindDirectChildrenOnly))
+        sequences->runToEnd();
+}
+
 void ScreenManager::fitScreen() {
     if (!screen_) return;
     screen_->setSize(QSizeF(window_.width(), window_.height()));

@@ -47,6 +47,8 @@ public:
     QQuickItem* currentScreen() const { return screen_; }
     QList<Controller*> controllers() const { return controllers_; }
     void stepFrame(float deltaSeconds);
+    // The game is closing: the delayed work of the screen in front is done now.
+    void finishDelayedWork();
 
 signals:
     // The named screen has run its start steps and is about to draw its first frame.

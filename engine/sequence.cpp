@@ -13,11 +13,26 @@ void TimedSequences::start(std::unique_ptr<SteppedSequence> sequence) {
 }
 
 void TimedSequences::run(SteppedSequence* sequence) {
+    // One that runToEnd() finished is gone by the time its wait is over.
+    if (std::none_of(running_.begin(), running_.end(),
+                     [sequence](const auto& owned) { return owned.get() == sequence; }))
+        return;
     if (const auto wait = sequence->step()) {
         stepLater(sequence, *wait);
         return;
     }
     std::erase_if(running_, [sequence](const auto& owned) { return owned.get() == sequence; });
+}
+
+void TimedSequences::runToEnd() {
+    // Bounded: a sequence that never ends is left to die with its screen.
+    constexpr int kMostSteps = 1000;
+    auto running = std::move(running_);
+    running_.clear();
+    for (const auto& sequence : running) {
+        for (int step = 0; step < kMostSteps && sequence->step(); ++step) {
+        }
+    }
 }
 
 void TimedSequences::stepLater(SteppedSequence* sequence, double seconds) {

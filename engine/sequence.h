@@ -28,6 +28,9 @@ class TimedSequences final : public QObject, public SequenceRunner {
 public:
     using QObject::QObject;
     void start(std::unique_ptr<SteppedSequence> sequence) override;
+    // The game is closing: every pending sequence runs its remaining steps now, without the
+    // waits, so that what they would store is stored.
+    void runToEnd();
 
 private:
     void stepLater(SteppedSequence* sequence, double seconds);

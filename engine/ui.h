@@ -16,6 +16,10 @@ inline void show(QObject* object) {
     if (object) object->setProperty("visible", true);
 }
 
+inline void setVisible(QObject* object, bool visible) {
+    if (object) object->setProperty("visible", visible);
+}
+
 inline void setPicture(QObject* image, const QUrl& picture) {
     if (image) image->setProperty("source", picture);
 }

@@ -109,7 +109,7 @@ void Manager::showResults() {
     setText(aikaTulos, seconds::text(s));
     const std::int32_t n = kysymyksiaAlussa;
     if (settings::isQuizMode(n)) {
-        const bool newRecord = oik > oikEnnatys || (oik == oikEnnatys && s < timeEnnatys);
+        const bool newRecord = settings::beatsRecord(oik, s, oikEnnatys, timeEnnatys);
         if (newRecord) {
             oikEnnatys = oik;
             vaarEnnatys = n - oik;

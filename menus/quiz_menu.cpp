@@ -41,8 +41,10 @@ void QuizMenu::create() {
     const engine::KeyValueStore& store = *services().store;
     lang = store.getText(settings::kLanguage);
     emit langChanged();
+    // Only what is on the disk shows as stored: a record whose save failed is not.
+    const engine::KeyValueReader& saved = store.saved();
     for (const RecordPanel& p : kRecordPanels) {
-        const auto record = settings::readRecord(store, p.mode);
+        const auto record = settings::readRecord(saved, p.mode);
         if (!record) continue;
         this->*p.correct = record->correct;
         this->*p.wrong = record->wrong;

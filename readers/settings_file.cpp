@@ -1,7 +1,6 @@
 #include "settings_file.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
@@ -15,56 +14,239 @@ bool isInt32(double d) {
            d <= std::numeric_limits<std::int32_t>::max();
 }
 
-// How many members the table of a file holds, counted in its text: a key given twice is read
-// once by the parser, so the table it gives holds fewer. The bytes must parse as a table.
-qsizetype membersWritten(const QByteArray& bytes) {
-    qsizetype members = 0;
-    int depth = 0;
-    bool inText = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (inText) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        } else if (c == ':' && depth == 1) {
-            ++members;
+// Reads the one table of a settings file by the JSON grammar, entry by entry, so that a value
+// it cannot use (a number beyond 32 bits, a list, a broken escape) costs that entry alone.
+// Only a break in the structure itself makes the whole file unreadable.
+class TableReader {
+public:
+    explicit TableReader(const QByteArray& bytes) : bytes_(bytes) {}
+
+    std::optional<ParsedSettings> read(QString* reason) {
+        ParsedSettings parsed;
+        skipSpace();
+        if (peek() != '{') {
+            *reason = atEnd() ? QStringLiteral("is damaged: it is empty")
+                              : QStringLiteral("does not hold a table of settings");
+            return std::nullopt;
         }
+        ++at_;
+        skipSpace();
+        if (peek() == '}') {
+            ++at_;
+        } else {
+            while (true) {
+                std::optional<QString> key;
+                if (!readString(&key)) return damaged(reason, "a key");
+                skipSpace();
+                if (peek() != ':') return damaged(reason, "a colon");
+                ++at_;
+                skipSpace();
+                std::optional<SettingsValue> value;
+                if (!readValue(&value)) return damaged(reason, "a value");
+                if (key && value) {
+                    if (parsed.values.contains(*key)) parsed.wrongTypes = true;
+                    parsed.values.insert(*key, *value);
+                } else {
+                    parsed.wrongTypes = true;
+                    // A key given twice, once unreadable: the readable one is not the last.
+                    if (key) parsed.values.remove(*key);
+                }
+                skipSpace();
+                if (peek() == ',') {
+                    ++at_;
+                    skipSpace();
+                    continue;
+                }
+                if (peek() == '}') {
+                    ++at_;
+                    break;
+                }
+                return damaged(reason, "a comma or the end of the table");
+            }
+        }
+        skipSpace();
+        if (!atEnd()) return damaged(reason, "the end of the file");
+        return parsed;
     }
-    return members;
-}
+
+private:
+    std::optional<ParsedSettings> damaged(QString* reason, const char* expected) {
+        *reason = QStringLiteral("is damaged: %1 expected at byte %2")
+                      .arg(QLatin1String(expected))
+                      .arg(at_);
+        return std::nullopt;
+    }
+
+    bool atEnd() const { return at_ >= bytes_.size(); }
+    char peek() const { return atEnd() ? '\0' : bytes_.at(at_); }
+
+    void skipSpace() {
+        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r'))
+            ++at_;
+    }
+
+    // A string, decoded into *text, or nothing there when it cannot be decoded; false when no
+    // string ends here.
+    bool readString(std::optional<QString>* text) {
+        if (peek() != '"') return false;
+        ++at_;
+        QString decoded;
+        QByteArray run;
+        bool good = true;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const auto flushRun = [&] {
+            decoded += utf8.decode(run);
+            if (utf8.hasError()) good = false;
+            run.clear();
+        };
+        while (true) {
+            if (atEnd()) return false;
+            const char c = bytes_.at(at_++);
+            if (c == '"') break;
+            if (static_cast<unsigned char>(c) < 0x20) good = false;
+            if (c != '\\') {
+                run.append(c);
+                continue;
+            }
+            flushRun();
+            if (atEnd()) return false;
+            const char e = bytes_.at(at_++);
+            switch (e) {
+            case '"':
+                decoded += QLatin1Char('"');
+                break;
+            case '\\':
+                decoded += QLatin1Char('\\');
+                break;
+            case '/':
+                decoded += QLatin1Char('/');
+                break;
+            case 'b':
+                decoded += QLatin1Char('\b');
+                break;
+            case 'f':
+                decoded += QLatin1Char('\f');
+                break;
+            case 'n':
+                decoded += QLatin1Char('\n');
+                break;
+            case 'r':
+                decoded += QLatin1Char('\r');
+                break;
+            case 't':
+                decoded += QLatin1Char('\t');
+                break;
+            case 'u': {
+                bool ok = at_ + 4 <= bytes_.size();
+                const uint unit = ok ? bytes_.mid(at_, 4).toUInt(&ok, 16) : 0;
+                if (ok && bytes_.mid(at_, 4).contains('+')) ok = false;
+                if (ok) {
+                    at_ += 4;
+                    decoded += QChar(static_cast<char16_t>(unit));
+                } else {
+                    good = false;
+                }
+                break;
+            }
+            default:
+                good = false;
+            }
+        }
+        flushRun();
+        // Halves of a surrogate pair must come in pairs.
+        for (qsizetype i = 0; good && i < decoded.size(); ++i) {
+            const QChar ch = decoded.at(i);
+            if (ch.isHighSurrogate() && i + 1 < decoded.size() &&
+                decoded.at(i + 1).isLowSurrogate())
+                ++i;
+            else if (ch.isSurrogate())
+                good = false;
+        }
+        if (good) *text = std::move(decoded);
+        return true;
+    }
+
+    // A value: a text, a 32-bit integer, or nothing for any other value read whole; false when
+    // no value ends here.
+    bool readValue(std::optional<SettingsValue>* value) {
+        const char c = peek();
+        if (c == '"') {
+            std::optional<QString> text;
+            if (!readString(&text)) return false;
+            if (text) *value = *text;
+            return true;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) return readNumber(value);
+        if (c == '[' || c == '{') return skipNested();
+        for (const char* word : {"true", "false", "null"}) {
+            const QByteArray literal(word);
+            if (bytes_.mid(at_, literal.size()) == literal) {
+                at_ += literal.size();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool readNumber(std::optional<SettingsValue>* value) {
+        const qsizetype start = at_;
+        const auto digits = [this] {
+            const qsizetype from = at_;
+            while (!atEnd() && peek() >= '0' && peek() <= '9')
+                ++at_;
+            return at_ - from;
+        };
+        if (peek() == '-') ++at_;
+        if (peek() == '0')
+            ++at_;
+        else if (digits() == 0)
+            return false;
+        if (peek() == '.') {
+            ++at_;
+            if (digits() == 0) return false;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++at_;
+            if (peek() == '+' || peek() == '-') ++at_;
+            if (digits() == 0) return false;
+        }
+        bool ok = false;
+        const double d = bytes_.mid(start, at_ - start).toDouble(&ok);
+        // A number too large for a double reads as not ok, or as infinite: dropped alone.
+        if (ok && isInt32(d)) *value = static_cast<std::int32_t>(d);
+        return true;
+    }
+
+    // A list or a table inside a value: read to its end and dropped.
+    bool skipNested() {
+        QByteArray open;
+        while (!atEnd()) {
+            const char c = peek();
+            if (c == '"') {
+                std::optional<QString> ignored;
+                if (!readString(&ignored)) return false;
+                continue;
+            }
+            ++at_;
+            if (c == '[' || c == '{') {
+                open.append(c == '[' ? ']' : '}');
+            } else if (c == ']' || c == '}') {
+                if (open.isEmpty() || open.back() != c) return false;
+                open.chop(1);
+                if (open.isEmpty()) return true;
+            }
+        }
+        return false;
+    }
+
+    const QByteArray& bytes_;
+    qsizetype at_ = 0;
+};
 
 } // namespace
 
 std::optional<ParsedSettings> parseSettingsFile(const QByteArray& bytes, QString* reason) {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        *reason = error.error != QJsonParseError::NoError
-                      ? QStringLiteral("is damaged: ") + error.errorString()
-                      : QStringLiteral("does not hold a table of settings");
-        return std::nullopt;
-    }
-    ParsedSettings parsed;
-    const QJsonObject object = doc.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it->isString())
-            parsed.values.insert(it.key(), it->toString());
-        else if (it->isDouble() && isInt32(it->toDouble()))
-            parsed.values.insert(it.key(), static_cast<std::int32_t>(it->toDouble()));
-        else
-            parsed.wrongTypes = true;
-    }
-    // Only the last value of a key given twice is read; the others are dropped as well.
-    if (membersWritten(bytes) != object.size()) parsed.wrongTypes = true;
-    return parsed;
+    return TableReader(bytes).read(reason);
 }
 
 } // namespace engine

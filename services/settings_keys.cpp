@@ -20,7 +20,7 @@ QString secondsKey(std::int32_t mode) {
     return QStringLiteral("timeEnnatys") + QString::number(mode);
 }
 
-std::optional<Record> readRecord(const engine::KeyValueStore& store, std::int32_t mode) {
+std::optional<Record> readRecord(const engine::KeyValueReader& store, std::int32_t mode) {
     if (!store.hasKey(correctKey(mode)) || !store.hasKey(wrongKey(mode)) ||
         !store.hasKey(secondsKey(mode)))
         return std::nullopt;
@@ -31,9 +31,18 @@ std::optional<Record> readRecord(const engine::KeyValueStore& store, std::int32_
     return record;
 }
 
+bool beatsRecord(std::int32_t correct, std::int32_t seconds, std::int32_t oldCorrect,
+                 std::int32_t oldSeconds) {
+    return correct > oldCorrect || (correct == oldCorrect && seconds < oldSeconds);
+}
+
 void writeRecord(engine::KeyValueStore& store, std::int32_t mode, std::int32_t correct,
                  std::int32_t seconds) {
-    engine::WriteGroup group(store);
+    const auto stillBeats = [mode, correct, seconds](const engine::KeyValueReader& stored) {
+        const auto old = readRecord(stored, mode);
+        return !old || beatsRecord(correct, seconds, old->correct, old->seconds);
+    };
+    engine::WriteGroup group(store, stillBeats);
     store.setInt(correctKey(mode), correct);
     store.setInt(wrongKey(mode), mode - correct);
     store.setInt(secondsKey(mode), seconds);

@@ -6,8 +6,9 @@
 #include <optional>
 
 namespace engine {
+class KeyValueReader;
 class KeyValueStore;
-}
+} // namespace engine
 
 // Every key the game keeps on the device, and the records stored under them.
 namespace settings {
@@ -31,8 +32,13 @@ struct Record {
 };
 
 // A record counts only when all three of its keys are stored.
-std::optional<Record> readRecord(const engine::KeyValueStore& store, std::int32_t mode);
-// The three keys reach the disk together.
+std::optional<Record> readRecord(const engine::KeyValueReader& store, std::int32_t mode);
+// Whether a game of `correct` answers in `seconds` makes a new record over the old one: more
+// correct answers, or as many in fewer seconds.
+bool beatsRecord(std::int32_t correct, std::int32_t seconds, std::int32_t oldCorrect,
+                 std::int32_t oldSeconds);
+// The three keys reach the disk together, and only while the game still beats the record
+// stored at that moment (another copy of the game may have stored a better one since).
 void writeRecord(engine::KeyValueStore& store, std::int32_t mode, std::int32_t correct,
                  std::int32_t seconds);
 

@@ -167,10 +167,10 @@ Item {
         // Upright: one row right of the question; on its side: a mark and a count a line.
         columns: sideways ? 2 : 6
         columnSpacing: textSize * 0.45
-        rowSpacing: textSize * 0.5
+        rowSpacing: textSize * 0.3
         verticalItemAlignment: Grid.AlignVCenter
         x: sideways ? board.x + cellWidth * 0.2 : board.x + 12 * cellWidth + cellWidth * 0.2
-        y: sideways ? board.y + 2 * cellHeight + cellHeight * 0.2 : board.y + (cellHeight - height) / 2
+        y: sideways ? board.y + 2 * cellHeight + cellHeight * 0.1 : board.y + (cellHeight - height) / 2
         ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; Accessible.ignored: true }
         Text {
             id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
@@ -194,10 +194,13 @@ Item {
     Text {
         id: question
         objectName: "question"
+        // Upright, a notice taller than the legend's row takes the bottom of this space.
+        readonly property real noticeRoom: saveNotice.visible && !sideways
+            ? Math.max(0, saveNotice.height - legend.height) : 0
         x: header.x
         y: header.y
         width: header.width
-        height: header.height
+        height: header.height - noticeRoom
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
@@ -215,6 +218,7 @@ Item {
 
     Legend {
         id: legend
+        visible: !saveNotice.visible
         stacked: sideways
         x: sideways ? board.x + cellWidth * 0.1 : header.x
         y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
@@ -222,6 +226,20 @@ Item {
         height: sideways ? board.y + 12 * cellHeight - y : cellHeight
         fontSize: sideways ? textSize * 0.8 : Math.min(textSize * 0.85, height * 0.5)
     }
+
+    // Shown while progress cannot be saved, above the question and over the results too: a
+    // new record may be unsaved.
+    SaveNoticeBar {
+        id: saveNotice
+        // While saving fails the notice takes the legend's place (every cell keeps its mark),
+        // so that it hides no cell and leaves the question its room. Its text at 12 px or more.
+        unit: Math.max(13.4, textSize * 0.8)
+        sidePadding: sideways ? unit * 0.4 : unit
+        maximumWidth: sideways ? 3 * cellWidth : legend.width
+        x: sideways ? board.x + (3 * cellWidth - width) / 2 : legend.x + (legend.width - width) / 2
+        y: sideways ? counters.y + counters.height + textSize * 0.4 : legend.y + legend.height - height
+    }
+
 
     // Results: hidden until the pause after the last answer shows them.
     Item {

@@ -92,6 +92,14 @@ Item {
         QuizModeChoice { id: mode100; texts: screen.texts; count: 100; method: "sata"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
     }
 
+    // Shown while progress cannot be saved: the records above may then be behind.
+    SaveNoticeBar {
+        unit: screen.unit * 0.8
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: languageButton.top
+        anchors.bottomMargin: screen.unit * 0.4
+    }
+
     PanelButton {
         id: languageButton
         objectName: "languageMenu"

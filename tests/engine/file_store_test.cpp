@@ -17,7 +17,9 @@
 #include <fcntl.h>
 #include <limits>
 #include <linux/fs.h>
+#include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -30,7 +32,8 @@ const QString kWriteValuesArg = QStringLiteral("--write-values");
 const QString kChurnArg = QStringLiteral("--churn-records");
 
 const QString kFileName = QStringLiteral("settings.json");
-const QString kTempName = QStringLiteral("settings.json.tmp");
+// Temporary files of a replacement are named settings.json.tmp-XXXXXX.
+const QString kTempPattern = QStringLiteral("settings.json.tmp-*");
 const QString kAsidePattern = QStringLiteral("settings.json.unreadable-*");
 // Counts the child's write groups; stored in the same group as the records.
 const QString kRoundKey = QStringLiteral("round");
@@ -157,7 +160,24 @@ QStringList folderEntries(const QString& folder) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-enum class Obstacle { ReadOnlyFolder, FullDisk, TempNameTaken };
+enum class Obstacle { ReadOnlyFolder, LockHeld };
+
+// Holds the advisory lock of a folder as another copy of the game would, without letting go.
+class HeldFolderLock {
+public:
+    explicit HeldFolderLock(const QString& folder) {
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~HeldFolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldFolderLock(const HeldFolderLock&) = delete;
+    HeldFolderLock& operator=(const HeldFolderLock&) = delete;
+    bool held() const { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -268,6 +288,9 @@ void FileStoreTest::killedWriterLeavesWholeGroups() {
         const std::int32_t reported = lines.size() > 1 ? lines.last().toInt() : stored;
 
         const QString where = QStringLiteral("round %1, last reported %2").arg(r).arg(reported);
+        // Looked for before the next store clears it away.
+        if (!QDir(folder.path()).entryList({kTempPattern}, QDir::Files | QDir::Hidden).isEmpty())
+            ++tempLeftBehind;
         const FileStore store(folder.path());
         QVERIFY2(store.warning().isEmpty(), qPrintable(where + ": " + store.warning()));
         QVERIFY2(asideFiles(folder.path()).isEmpty(), qPrintable(where));
@@ -290,7 +313,6 @@ void FileStoreTest::killedWriterLeavesWholeGroups() {
                          record->wrong == mode - stored,
                      qPrintable(got));
         }
-        if (QFileInfo::exists(QDir(folder.path()).filePath(kTempName))) ++tempLeftBehind;
     }
     qInfo("%d groups committed; %d of %d kills left a temporary file", stored, tempLeftBehind,
           kRounds);
@@ -351,7 +373,6 @@ void FileStoreTest::damagedFileIsKeptAside_data() {
     moved("only spaces", "  \n\t ");
     moved("list instead of a table", "[\"lang\", \"fi\"]");
     moved("bare text", "\"fi\"");
-    moved("invalid UTF-8 in a text", "{\"lang\": \"\xc3\x28\"}");
     moved("nul byte inside", QByteArray("{\"lang\":\0 \"fi\"}", 15));
     moved("text after the table", "{\"lang\": \"fi\"} {\"lang\": \"en\"}");
     QByteArray garbage(4096, '\0');
@@ -373,6 +394,10 @@ void FileStoreTest::damagedFileIsKeptAside_data() {
     kept("number below 32 bits", "vaarEnnatys25", "-2147483649");
     kept("table as a value", "vaarEnnatys10", "{\"a\": 1}");
     kept("list as a value", "lang2", "[1, 2]");
+    kept("number beyond a double", "oikEnnatys50", "1e400");
+    kept("invalid UTF-8 in a text", "lang2", "\"\xc3\x28\"");
+    kept("unknown escape in a text", "lang2", "\"\\q\"");
+    kept("half a surrogate pair", "lang2", "\"\\ud800\"");
 }
 
 void FileStoreTest::damagedFileIsKeptAside() {
@@ -433,26 +458,28 @@ void FileStoreTest::damagedFileThatCannotBeMovedIsLeftAlone() {
     QCOMPARE(store.getInt(settings::kQuestionCount), 25);
     QVERIFY(!store.lastCommitSucceeded());
 
-    // Not even once the folder opens up again: this store never writes over the file.
-    lock.unlock();
-    store.setInt(settings::kQuestionCount, 50);
-    QVERIFY(!store.lastCommitSucceeded());
     QCOMPARE(folderEntries(folder.path()), QStringList{kFileName});
     QVERIFY(readBytes(path) == bytes);
+
+    // Once the folder opens up again, the file is moved aside whole before anything is saved.
+    lock.unlock();
+    store.setInt(settings::kQuestionCount, 50);
+    QVERIFY(store.lastCommitSucceeded());
+    QVERIFY(asideFiles(folder.path()).size() == 1);
+    QVERIFY(readBytes(QDir(folder.path()).filePath(asideFiles(folder.path()).first())) == bytes);
+    QCOMPARE(FileStore(folder.path()).getInt(settings::kQuestionCount), 50);
 }
 
 void FileStoreTest::failedCommitKeepsPreviousFile_data() {
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
-    QTest::newRow("full disk") << Obstacle::FullDisk;
-    QTest::newRow("temporary name taken by a folder") << Obstacle::TempNameTaken;
+    QTest::newRow("folder locked by a program that never lets go") << Obstacle::LockHeld;
 }
 
 void FileStoreTest::failedCommitKeepsPreviousFile() {
     QFETCH(Obstacle, obstacle);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString tempPath = QDir(folder.path()).filePath(kTempName);
     FileStore store(folder.path());
     store.setText(settings::kLanguage, QStringLiteral("fi"));
     settings::writeRecord(store, 10, 7, 60);
@@ -460,25 +487,25 @@ void FileStoreTest::failedCommitKeepsPreviousFile() {
     const QByteArray before = readBytes(store.filePath());
 
     std::optional<LockedFolder> lock;
+    std::unique_ptr<HeldFolderLock> held;
     switch (obstacle) {
     case Obstacle::ReadOnlyFolder:
         lock.emplace(folder.path());
         if (!lock->locked()) QSKIP("this file system lets root write into any folder");
         break;
-    case Obstacle::FullDisk:
-        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) QSKIP("no /dev/full here");
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), tempPath));
-        break;
-    case Obstacle::TempNameTaken:
-        QVERIFY(QDir(folder.path()).mkdir(kTempName));
+    case Obstacle::LockHeld:
+        held = std::make_unique<HeldFolderLock>(folder.path());
+        QVERIFY(held->held());
         break;
     }
 
     settings::writeRecord(store, 10, 9, 45);
     QVERIFY(!store.lastCommitSucceeded());
     QVERIFY(readBytes(store.filePath()) == before);
+    QVERIFY(!settings::readRecord(store.saved(), 10).has_value() ||
+            settings::readRecord(store.saved(), 10)->correct == 7);
     {
-        const FileStore onDisk(folder.path());
+        const FileStore onDisk(folder.path(), FileStore::Access::ReadOnly);
         QVERIFY2(onDisk.warning().isEmpty(), qPrintable(onDisk.warning()));
         const auto record = settings::readRecord(onDisk, 10);
         QVERIFY(record.has_value());
@@ -486,16 +513,14 @@ void FileStoreTest::failedCommitKeepsPreviousFile() {
         QCOMPARE(record->wrong, 3);
         QCOMPARE(record->seconds, 60);
     }
-    // Nothing half written is left behind, only what stood in the way.
-    QStringList expected{kFileName};
-    if (obstacle == Obstacle::TempNameTaken) expected << kTempName;
-    QCOMPARE(folderEntries(folder.path()), expected);
+    // Nothing half written is left behind.
+    QCOMPARE(folderEntries(folder.path()), QStringList{kFileName});
 
     // The new record is still played with, and reaches the disk with the next good commit,
     // even one that sets a value the store already holds.
     QCOMPARE(store.getInt(settings::correctKey(10)), 9);
     lock.reset();
-    QDir(folder.path()).rmdir(kTempName);
+    held.reset();
     store.setText(settings::kLanguage, QStringLiteral("fi"));
     QVERIFY(store.lastCommitSucceeded());
     const FileStore after(folder.path());

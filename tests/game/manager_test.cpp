@@ -1,6 +1,7 @@
 // The game screen's rules: drawing questions, scoring taps, the clock, the end of a quiz,
 // the pause before the results and the record kept for each quiz length.
 
+#include "../support/record_keys.h"
 #include "engine/random_source.h"
 #include "game_screen_fixture.h"
 #include "services/seconds.h"
@@ -312,11 +313,8 @@ void ManagerTest::newRecord() {
 void ManagerTest::recordPresence_data() {
     QTest::addColumn<QStringList>("storedKeys");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("none") << QStringList{} << false;
-    QTest::newRow("correct only") << QStringList{correctKey(10)} << false;
-    QTest::newRow("correct and wrong") << QStringList{correctKey(10), wrongKey(10)} << false;
-    QTest::newRow("wrong and seconds") << QStringList{wrongKey(10), secondsKey(10)} << false;
-    QTest::newRow("all three") << QStringList{correctKey(10), wrongKey(10), secondsKey(10)} << true;
+    for (const auto& [name, keys] : recordKeySets(10))
+        QTest::newRow(name.constData()) << keys << (keys.size() == 3);
     QTest::newRow("another length's record")
         << QStringList{correctKey(25), wrongKey(25), secondsKey(25)} << false;
 }

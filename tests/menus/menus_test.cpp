@@ -2,11 +2,14 @@
 // and the backdrop every screen draws.
 
 #include "../support/fakes.h"
+#include "../support/record_keys.h"
 #include "menus/language_controller.h"
 #include "menus/quiz_menu.h"
+#include "menus/quiz_menu_texts.h"
 #include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -113,13 +116,8 @@ void MenusTest::languageButtons() {
 void MenusTest::quizMenuShowsStoredRecords_data() {
     QTest::addColumn<QStringList>("keysOf10");
     QTest::addColumn<bool>("shown10");
-    const QString c = settings::correctKey(10), w = settings::wrongKey(10),
-                  s = settings::secondsKey(10);
-    QTest::newRow("no record") << QStringList{} << false;
-    QTest::newRow("correct only") << QStringList{c} << false;
-    QTest::newRow("correct and wrong") << QStringList{c, w} << false;
-    QTest::newRow("wrong and seconds") << QStringList{w, s} << false;
-    QTest::newRow("all three") << QStringList{c, w, s} << true;
+    for (const auto& [name, keys] : recordKeySets(10))
+        QTest::newRow(name.constData()) << keys << (keys.size() == 3);
 }
 
 void MenusTest::quizMenuShowsStoredRecords() {
@@ -201,21 +199,18 @@ void MenusTest::quizMenuTexts_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("languageButton");
     const QString none = QStringLiteral("content");
-    QTest::newRow("en") << "en"
-                        << "Select the number of questions"
-                        << "Language menu";
-    QTest::newRow("fi") << "fi"
-                        << "Valitse kysymysten määrä"
-                        << "Kielivalikko";
-    QTest::newRow("da") << "da"
-                        << "Vælg antallet af spørgsmål"
-                        << "Sprogmenu";
-    QTest::newRow("zh") << "zh"
-                        << "选择问题数"
-                        << "语言菜单";
-    QTest::newRow("zhtw") << "zhtw"
-                          << "選擇問題數"
-                          << "語言菜單";
+    // Every language, from a list kept apart from the game's table.
+    QFile given(QStringLiteral(MENUS_TEST_DATA "/quiz_menu_texts.tsv"));
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    int rows = 0;
+    for (const QByteArray& line : given.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 3);
+        QTest::newRow(qPrintable(fields[0])) << fields[0] << fields[1] << fields[2];
+        ++rows;
+    }
+    QCOMPARE(rows, int(kQuizMenuTexts.size()));
     QTest::newRow("no and sv share a text") << "no"
                                             << "Velg antall spørsmål"
                                             << "Språkmeny";

@@ -237,7 +237,7 @@ void KilledSaveTest::recordsSurviveKills() {
             }
         }
 
-        const FileStore store(folder.path());
+        const FileStore store(folder.path(), FileStore::Access::ReadOnly);
         if (!store.warning().isEmpty()) failures << where + QStringLiteral(": ") + store.warning();
         if (!asideFiles(folder.path()).isEmpty())
             failures << where + QStringLiteral(": a file was moved aside");
@@ -266,7 +266,8 @@ void KilledSaveTest::recordsSurviveKills() {
             }
             saved.quiz[i] = quiz;
         }
-        if (QFile::exists(QDir(folder.path()).filePath(kTempName))) ++midWrite;
+        if (!QDir(folder.path()).entryList({kTempPattern}, QDir::Files | QDir::Hidden).isEmpty())
+            ++midWrite;
 
         // Now and then, and at the end, the real quiz menu shows what the file holds.
         if (kill % 50 == 49 || kill == kKills - 1) {

@@ -87,15 +87,18 @@ private:
 };
 
 // The player's session while every write fails: choose 25 questions, play them to a new
-// record, try again, go back to the menu. Checks what the screens show; nothing reaches the
-// disk.
-void playWhileWritesFail(const QString& folder) {
+// record, try again, go back to the menu. Checks what the screens show: play goes on, the
+// notice says why nothing is saved, and the menu shows no record that is not on the disk.
+void playWhileWritesFail(const QString& folder, const char* noticeKey) {
     ScreenWarnings warnings;
     ScreenHarness game(folder);
     QVERIFY(game.start(QStringLiteral("LanguageMenu")));
+    const QString notice = ownText(game, noticeKey);
+    QVERIFY2(!notice.isEmpty(), noticeKey);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
     QCOMPARE(menuRecord(game, 25), QStringLiteral("none"));
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
     const FileStore& store = game.runtime().store();
 
     // The choice is not saved, and is played all the same.
@@ -103,6 +106,7 @@ void playWhileWritesFail(const QString& folder) {
     QVERIFY(game.waitForScreen(QStringLiteral("Game")));
     QVERIFY(!store.lastCommitSucceeded());
     QCOMPARE(controllerOf<Manager>(game)->kysymyksiaAlussa, 25);
+    QTRY_COMPARE(saveNotice(game), notice);
     QVERIFY(playQuiz(game, 25, 20));
     QVERIFY(!store.lastCommitSucceeded());
     const QString result = panelResult(controllerOf<Manager>(game));
@@ -120,10 +124,13 @@ void playWhileWritesFail(const QString& folder) {
     QCOMPARE(panelResult(controllerOf<Manager>(game)).section(QLatin1Char('/'), 0, 1),
              QStringLiteral("3/22"));
     QCOMPARE(panelRecord(controllerOf<Manager>(game)), result);
+    QCOMPARE(saveNotice(game), notice);
     QVERIFY(game.tap(QStringLiteral("toMenu")));
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
-    QCOMPARE(menuRecord(game, 25), result);
+    // Not on the disk, so not shown as stored.
+    QCOMPARE(menuRecord(game, 25), QStringLiteral("none"));
     QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
+    QCOMPARE(saveNotice(game), notice);
     QVERIFY(!store.lastCommitSucceeded());
     QVERIFY2(warnings.screenWarnings().isEmpty(),
              qPrintable(warnings.screenWarnings().join(QLatin1Char('\n'))));
@@ -150,7 +157,8 @@ class FileSizeLimitChild : public QObject {
 public:
     explicit FileSizeLimitChild(const QString& folder) : folder_(folder) {}
 private slots:
-    void playWhileWritesFail() { ::playWhileWritesFail(folder_); }
+    // A write past the limit fails with EFBIG: no reason the player could act on.
+    void playWhileWritesFail() { ::playWhileWritesFail(folder_, "save_failed"); }
 
 private:
     QString folder_;
@@ -165,6 +173,7 @@ private slots:
     void cleanupTestCase();
     void gamePlaysOnWhenWritesFail_data();
     void gamePlaysOnWhenWritesFail();
+    void unsavedRecordIsSavedOnceTheFolderOpens();
 
 private:
     int runs_ = 0;
@@ -218,7 +227,7 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
     switch (obstacle) {
     case Obstacle::FullDisk:
         QVERIFY(disk->fill());
-        playWhileWritesFail(folder);
+        playWhileWritesFail(folder, "save_failed_disk_full");
         if (QTest::currentTestFailed()) return;
         // While the disk is full, the last good values read back.
         lastGoodValuesOnDisk(folder, original);
@@ -246,7 +255,7 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
             QSKIP("this file system lets root write into any folder, and cannot make one "
                   "immutable");
         }
-        playWhileWritesFail(folder);
+        playWhileWritesFail(folder, "save_failed_no_permission");
         if (QTest::currentTestFailed()) return;
         lastGoodValuesOnDisk(folder, original);
         if (QTest::currentTestFailed()) return;
@@ -270,6 +279,39 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
     QVERIFY2(record.startsWith(QLatin1String("6/4/")), qPrintable(record));
     QCOMPARE(recordText(settings::readRecord(FileStore(folder), 10)), record);
     if (original != kGoodSettings) QVERIFY(keptAside(folder, original));
+}
+
+// A record made while the folder refuses writes: the menu does not show it as stored, and the
+// notice says why; once the folder opens again the next write saves it too, the notice goes,
+// and the menu shows it.
+void RefusedWriteTest::unsavedRecordIsSavedOnceTheFolderOpens() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeBytes(QDir(folder.path()).filePath(kFileName), kGoodSettings));
+    ScreenHarness game(folder.path());
+    QVERIFY(game.start(QStringLiteral("LanguageMenu")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    std::optional<LockedFolder> lock(std::in_place, folder.path());
+    if (!lock->locked()) QSKIP("this file system lets root write into any folder");
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    QVERIFY(playQuiz(game, 10, 8));
+    const QString record = panelRecord(controllerOf<Manager>(game));
+    QVERIFY2(record.startsWith(QLatin1String("8/2/")), qPrintable(record));
+    QTRY_COMPARE(saveNotice(game), ownText(game, "save_failed_no_permission"));
+    QVERIFY(game.tap(QStringLiteral("toMenu")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
+
+    lock.reset();
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    QTRY_COMPARE(saveNotice(game), QStringLiteral("none"));
+    QCOMPARE(recordText(settings::readRecord(FileStore(folder.path()), 10)), record);
+    game.runtime().screens().load(QStringLiteral("GameMenu"));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(menuRecord(game, 10), record);
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
 }
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include "engine/file_store.h"
 #include "game/manager.h"
 #include "menus/quiz_menu.h"
+#include "services/game_content.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
@@ -25,7 +26,8 @@
 namespace trouble {
 
 inline const QString kFileName = QStringLiteral("settings.json");
-inline const QString kTempName = QStringLiteral("settings.json.tmp");
+// A replacement writes settings.json.tmp-XXXXXX, of a name no other copy uses.
+inline const QString kTempPattern = QStringLiteral("settings.json.tmp-*");
 inline const QString kAsidePattern = QStringLiteral("settings.json.unreadable-*");
 
 template <typename Controller> Controller* controllerOf(ScreenHarness& game) {
@@ -75,6 +77,24 @@ inline QString panelResult(const Manager* manager) {
 inline QString panelRecord(const Manager* manager) {
     return recordText(textOf(manager, "oikeitaEnnatys"), textOf(manager, "vaariaEnnatys"),
                       textOf(manager, "aikaEnnatys"));
+}
+
+// The notice that progress could not be saved, as the screen in front shows it: its text, or
+// "none" while it is hidden.
+inline QString saveNotice(ScreenHarness& game) {
+    const QQuickItem* label = game.find(QStringLiteral("saveNotice"));
+    if (!label) return QStringLiteral("<no notice on this screen>");
+    if (!game.onScreen(label)) return QStringLiteral("none");
+    return label->property("text").toString();
+}
+
+// The notice's text for one of the game's own text keys, in English.
+inline QString ownText(ScreenHarness& game, const char* key) {
+    return game.session()
+        .content()
+        .ownTexts(QStringLiteral("en"))
+        .value(QLatin1String(key))
+        .toString();
 }
 
 inline bool resultsShown(ScreenHarness& game) {

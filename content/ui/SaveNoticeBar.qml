@@ -1,0 +1,37 @@
+import QtQuick
+import ElementQuiz
+
+// A small notice that progress could not be saved; shown only while saving fails. It takes no
+// taps: play goes on under it.
+Rectangle {
+    id: bar
+    property real unit: 16
+    // The room left and right of the text; a narrow column keeps more width for the text.
+    property real sidePadding: unit
+    property real maximumWidth: parent ? parent.width - 2 * sidePadding : 400
+
+    visible: false
+    width: Math.min(maximumWidth, caption.implicitWidth + 2 * sidePadding)
+    height: caption.height + unit
+    radius: unit * 0.4
+    color: "#D0401010"
+    border.color: "#FFB0A0"
+    border.width: 1
+    z: 100
+
+    SaveNotice {
+        panel: bar
+        label: caption
+        content: GameContent
+    }
+    Text {
+        id: caption
+        objectName: "saveNotice"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.sidePadding)
+        color: "#FFFFFF"
+        font.pixelSize: bar.unit * 0.9
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
