@@ -12,8 +12,8 @@ const QString kCompiledContent = QStringLiteral(":/ElementQuiz/content");
 
 engine::RuntimeOptions runtimeOptions(const GameSession::Options& options) {
     engine::RuntimeOptions runtime;
-    runtime.windowTitle = QStringLiteral("Element Quiz");
-    runtime.applicationName = QStringLiteral("element-quiz");
+    runtime.windowTitle = kDisplayName;
+    runtime.applicationName = kProgramName;
     runtime.settingsVariable = QLatin1String(kSettingsFolderVariable);
     runtime.settingsFolder = options.settingsFolder;
     runtime.readOnlySettings = options.readOnlySettings;

@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+// How the game names itself: the program (and so its settings folder), and its window.
+inline const QString kProgramName = QStringLiteral("element-quiz");
+inline const QString kDisplayName = QStringLiteral("Element Quiz");
 // The environment variable that may name the settings folder.
 inline constexpr auto kSettingsFolderVariable = "ELEMENT_QUIZ_SETTINGS_DIR";
 

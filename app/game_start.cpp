@@ -62,7 +62,7 @@ struct OptionTable {
     QCommandLineOption version = parser.addVersionOption();
     QCommandLineOption screen{QStringLiteral("start-screen"),
                               QStringLiteral("First screen: LanguageMenu, GameMenu or Game."),
-                              QStringLiteral("name"), QStringLiteral("LanguageMenu")};
+                              QStringLiteral("name"), screens::kLanguageMenu};
     QCommandLineOption questions{
         QStringLiteral("questions"),
         QStringLiteral("Store this quiz length (10, 25, 50, 75 or 100) before starting."),

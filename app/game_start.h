@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/screens.h"
+
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -7,7 +9,7 @@
 
 // How the player or a maintainer asked the game to start.
 struct StartOptions {
-    QString firstScreen = QStringLiteral("LanguageMenu");
+    QString firstScreen = screens::kLanguageMenu;
     QString settingsFolder;
     QString contentFolder;
     std::optional<int> questionCount;

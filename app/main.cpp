@@ -1,3 +1,4 @@
+#include "game_session.h"
 #include "game_start.h"
 
 #include "engine/quit_signals.h"
@@ -22,8 +23,8 @@ int main(int argc, char* argv[]) {
     }
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("element-quiz"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Element Quiz"));
+    QGuiApplication::setApplicationName(kProgramName);
+    QGuiApplication::setApplicationDisplayName(kDisplayName);
     QGuiApplication::setApplicationVersion(QStringLiteral(ELEMENT_QUIZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ELEMENT_QUIZ_APP_ID));
     // Noto covers every script of the 40 languages; fontconfig falls back within the family.

@@ -2,16 +2,18 @@
 // shows the texts of one of the game's screens in plain Text items, and nothing else.
 //
 //   element-quiz-baseline --texts FILE --screen KEY [--size WxH]
-//       [--idle SECONDS | --visit KEY,KEY,...]
+//       [--idle SECONDS [--frame-callback] | --visit KEY,KEY,...]
 //
 // With ELEMENT_QUIZ_REPORT_FIRST_FRAME set it prints "first-frame KEY <steady ns>" at its
 // first frame and quits, as the game does. --idle prints the CPU time of SECONDS with a
-// clock text ticking every second; --visit shows the screens in turn (on a game screen
+// clock text ticking every second (and with --frame-callback an empty step on every frame,
+// as a game's frame clock runs); --visit shows the screens in turn (on a game screen
 // each question of its language, one frame each) and prints the peak resident memory.
 
 #include "measure.h"
 #include "text_screen.h"
 
+#include <QAbstractAnimation>
 #include <QCommandLineParser>
 #include <QFont>
 #include <QGuiApplication>
@@ -23,6 +25,15 @@
 #include <cstdio>
 
 namespace {
+
+// A step that runs on every frame with the animation clock and does nothing.
+class EmptyFrameStep final : public QAbstractAnimation {
+public:
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override {}
+};
 
 int fail(const QString& message) {
     std::fprintf(stderr, "element-quiz-baseline: %s\n", qPrintable(message));
@@ -46,7 +57,10 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("seconds"));
     const QCommandLineOption sessionOption(
         QStringLiteral("visit"), QStringLiteral("Screens to visit."), QStringLiteral("keys"));
-    parser.addOptions({textsOption, screenOption, sizeOption, idleOption, sessionOption});
+    const QCommandLineOption frameOption(QStringLiteral("frame-callback"),
+                                         QStringLiteral("An empty step on every frame."));
+    parser.addOptions(
+        {textsOption, screenOption, sizeOption, idleOption, frameOption, sessionOption});
     parser.process(app);
 
     QFile file(parser.value(textsOption));
@@ -94,6 +108,8 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("%1 s").arg(++seconds));
         });
         tick.start(1000);
+        EmptyFrameStep frameStep;
+        if (parser.isSet(frameOption)) frameStep.start();
         int frames = 0;
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
         const double cpu0 = bench::cpuMs();

@@ -24,6 +24,8 @@ Item {
             color: "white"
             font.pixelSize: modelData.s
             font.bold: modelData.b
+            horizontalAlignment: modelData.c ? Text.AlignHCenter : Text.AlignLeft
+            verticalAlignment: modelData.c ? Text.AlignVCenter : Text.AlignTop
         }
     }
 }

@@ -13,8 +13,8 @@ class QQuickItem;
 namespace bench {
 
 // Texts are JSON objects: {"t": text, "x", "y", "w", "h": box in the window, "s": pixel
-// size, "b": bold, "r": an optional role ("question", "correct", "wrong", "clock") that
-// names the item so that the baseline can change its text.
+// size, "b": bold, "c": centred in its box, "r": an optional role ("question", "correct",
+// "wrong", "clock") that names the item so that the baseline can change its text.
 class TextScreens {
 public:
     explicit TextScreens(QQmlEngine& engine);

@@ -2,8 +2,10 @@
 
 #include "running_platform.h"
 
+#include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace engine {
 
@@ -66,5 +68,20 @@ private:
     Services services_;
     bool started_ = false;
 };
+
+// The steps of a screen's components as the screen loads: every creation step, then, unless
+// one of them has sent the player on (sentOn() says so), every start step. Whether the screen
+// started.
+inline bool runLoadSteps(const QList<Controller*>& controllers,
+                         const std::function<bool()>& sentOn) {
+    for (Controller* c : controllers)
+        c->create();
+    if (sentOn()) return false;
+    for (Controller* c : controllers)
+        c->markStarted();
+    for (Controller* c : controllers)
+        c->start();
+    return true;
+}
 
 } // namespace engine

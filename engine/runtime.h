@@ -25,8 +25,8 @@ class ScreenManager;
 struct RuntimeOptions {
     // The window's title.
     QString windowTitle;
-    // The program's name: the default settings folder is the one of that name in the user's
-    // application data folder.
+    // The program's name: the default settings folder is the platform's data folder of the
+    // program of that name.
     QString applicationName;
     // An environment variable that may name the settings folder instead.
     QString settingsVariable;

@@ -79,19 +79,13 @@ void ScreenManager::applyPendingLoad() {
         if (!buildScreen(name)) break;
         // A creation step may already send the player on (the language screen does, when
         // a language is stored); then this screen is never shown.
-        for (Controller* c : std::as_const(controllers_))
-            c->create();
-        if (!pending_.isEmpty()) continue;
-        for (Controller* c : std::as_const(controllers_))
-            c->markStarted();
-        for (Controller* c : std::as_const(controllers_))
-            c->start();
+        if (!runLoadSteps(controllers_, [this] { return !pending_.isEmpty(); })) continue;
         started = true;
     }
     switching_ = false;
     if (started) {
         clock_->restartTiming();
-        if (clock_->state() != QAbstractAnimation::Running) clock_->start();
+        if (!clock_->isRunning()) clock_->start();
         emit screenStarted(currentName_);
     }
     if (!pending_.isEmpty()) load(pending_);

@@ -4,15 +4,56 @@
 #include "engine/random_source.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
-#include "game_texts.h"
 #include "pause_sequence.h"
 #include "services/backdrop_picker.h"
+#include "services/game_content.h"
+#include "services/languages.h"
+#include "services/screens.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
 using engine::ui::setText;
 
+namespace {
+
+// Where each language's question bank goes: the field named after its code. Finnish has
+// none: its questions are the content's bank in kyssarit itself.
+// clang-format off
+const std::array<std::pair<const char*, QStringList Manager::*>, 39> kBankFields{{
+    {"af", &Manager::kyssaritAF}, {"bg", &Manager::kyssaritBG}, {"bn", &Manager::kyssaritBN},
+    {"ca", &Manager::kyssaritCA}, {"cs", &Manager::kyssaritCS}, {"cy", &Manager::kyssaritCY},
+    {"da", &Manager::kyssaritDA}, {"de", &Manager::kyssaritDE}, {"el", &Manager::kyssaritEL},
+    {"en", &Manager::kyssaritEN}, {"es", &Manager::kyssaritES}, {"et", &Manager::kyssaritET},
+    {"fr", &Manager::kyssaritFR}, {"hi", &Manager::kyssaritHI}, {"hr", &Manager::kyssaritHR},
+    {"hu", &Manager::kyssaritHU}, {"id", &Manager::kyssaritID}, {"is", &Manager::kyssaritIS},
+    {"it", &Manager::kyssaritIT}, {"ja", &Manager::kyssaritJA}, {"ko", &Manager::kyssaritKO},
+    {"lt", &Manager::kyssaritLT}, {"lv", &Manager::kyssaritLV}, {"nl", &Manager::kyssaritNL},
+    {"no", &Manager::kyssaritNO}, {"pl", &Manager::kyssaritPL}, {"pt", &Manager::kyssaritPT},
+    {"ro", &Manager::kyssaritRO}, {"ru", &Manager::kyssaritRU}, {"sk", &Manager::kyssaritSK},
+    {"sl", &Manager::kyssaritSL}, {"sr", &Manager::kyssaritSR}, {"sv", &Manager::kyssaritSV},
+    {"th", &Manager::kyssaritTH}, {"tu", &Manager::kyssaritTU}, {"uk", &Manager::kyssaritUK},
+    {"vi", &Manager::kyssaritVI}, {"zh", &Manager::kyssaritZH}, {"zhtw", &Manager::kyssaritZHTW},
+}};
+// clang-format on
+
+QStringList Manager::*bankField(const char* code) {
+    for (const auto& [fieldCode, field] : kBankFields)
+        if (qstrcmp(fieldCode, code) == 0) return field;
+    return nullptr;
+}
+
+} // namespace
+
 Manager::~Manager() = default;
+
+void Manager::setContent(QObject* content) {
+    content_ = content;
+    const auto* game = qobject_cast<const GameContent*>(content);
+    if (!game) return;
+    kyssarit = game->bank(QStringLiteral("fi"));
+    for (const auto& [code, field] : kBankFields)
+        this->*field = game->bank(QLatin1String(code));
+}
 
 void Manager::create() {
     const engine::KeyValueStore& store = *services().store;
@@ -36,19 +77,18 @@ void Manager::start() {
 }
 
 void Manager::applyLanguage() {
-    // Every row is compared, as the table is short and codes never repeat.
-    for (const GameTextRow& row : kGameTexts) {
-        if (lang != QLatin1String(row.code)) continue;
+    forEachLanguageOf(lang, [this](const Language& language) {
+        const GameScreenTexts& row = language.game;
         setText(metalli, QString::fromUtf8(row.metalli));
         setText(puolimetalli, QString::fromUtf8(row.puolimetalli));
         setText(epametalli, QString::fromUtf8(row.epametalli));
-        if (row.bank) kyssarit = this->*row.bank;
+        if (const auto bank = bankField(language.code)) kyssarit = this->*bank;
         setText(loppu, QString::fromUtf8(row.loppu));
         setText(tulos, QString::fromUtf8(row.tulos));
         setText(enkka, QString::fromUtf8(row.enkka));
         setText(uusi, QString::fromUtf8(row.uusi));
         setText(valikkoon, QString::fromUtf8(row.valikkoon));
-    }
+    });
 }
 
 void Manager::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
@@ -132,11 +172,11 @@ void Manager::frame(float deltaSeconds) {
 }
 
 void Manager::uusiYritys() {
-    services().screens->load(QStringLiteral("Game"));
+    services().screens->load(screens::kGame);
     ac->ClickSound();
 }
 
 void Manager::takaisinValikkoon() {
-    services().screens->load(QStringLiteral("GameMenu"));
+    services().screens->load(screens::kGameMenu);
     ac->ClickSound();
 }

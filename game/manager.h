@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/controller.h"
 #include "engine/adverts/interstitial.h"
+#include "engine/controller.h"
+#include "readers/content_parsers.h"
 #include "services/audio_controller.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +21,10 @@ class Manager : public engine::Controller {
     QML_ELEMENT
     Q_PROPERTY(engine::Interstitial* adMan MEMBER adMan REQUIRED)
     Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
-    Q_PROPERTY(QStringList kyssarit MEMBER kyssarit REQUIRED)
+    Q_PROPERTY(QStringList kyssarit MEMBER kyssarit)
+    // The content's catalog (GameContent): fills kyssarit with the Finnish bank and every
+    // kyssarit<CODE> with its language's bank.
+    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
     Q_PROPERTY(QStringList kyssaritAF MEMBER kyssaritAF)
     Q_PROPERTY(QStringList kyssaritBG MEMBER kyssaritBG)
     Q_PROPERTY(QStringList kyssaritBN MEMBER kyssaritBN)
@@ -92,7 +97,7 @@ public:
     ~Manager() override;
 
     // Every question bank holds this many questions, and every draw picks one of them.
-    static constexpr int kQuestionPool = 155;
+    static constexpr int kQuestionPool = content::kQuestions;
 
     engine::Interstitial* adMan = nullptr;
     QList<QUrl> taustat;
@@ -170,6 +175,9 @@ public:
     std::int32_t oikEnnatys = 0;
     std::int32_t vaarEnnatys = 0;
     std::int32_t timeEnnatys = 0;
+
+    QObject* content() const { return content_; }
+    void setContent(QObject* content);
 
     void create() override;
     void start() override;
@@ -318,6 +326,7 @@ signals:
 private:
     friend class PauseSequence;
 
+    QPointer<QObject> content_;
     void vastaa(std::int32_t answer);
     void applyLanguage();
     std::unique_ptr<PauseSequence> pause();

@@ -5,24 +5,42 @@
 #include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
-namespace {
-const QString kQuizMenu = QStringLiteral("GameMenu");
-}
+#include "services/languages.h"
+#include "services/screens.h"
+
+#include <algorithm>
 
 void LanguageController::create() {
     const engine::KeyValueStore& store = *services().store;
     if (!store.hasKey(settings::kLanguage)) return;
     lang = store.getText(settings::kLanguage);
-    services().screens->load(kQuizMenu);
+    services().screens->load(screens::kGameMenu);
 }
 
 void LanguageController::start() { arvoTausta(); }
 
 void LanguageController::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
 
+QVariantList LanguageController::buttons() const {
+    std::array<const Language*, kLanguages.size()> byPlace{};
+    for (const Language& language : kLanguages)
+        byPlace.at(static_cast<std::size_t>(language.place)) = &language;
+    QVariantList buttons;
+    for (const Language* language : byPlace) {
+        if (!language) continue;
+        buttons.push_back(QVariantList{QString::fromUtf8(language->ownName),
+                                       handlerOf(QLatin1String(language->code))});
+    }
+    return buttons;
+}
+
+QString LanguageController::handlerOf(const QString& code) {
+    return QStringLiteral("StartGame") + code.toUpper();
+}
+
 void LanguageController::chooseLanguage(const char* code) {
     if (ac) ac->ClickSound();
     lang = QString::fromLatin1(code);
     services().store->setText(settings::kLanguage, lang);
-    services().screens->load(kQuizMenu);
+    services().screens->load(screens::kGameMenu);
 }

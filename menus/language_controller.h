@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The first screen: the player picks the interface language, once; later launches pass
@@ -17,6 +18,8 @@ class LanguageController : public engine::Controller {
     Q_PROPERTY(QString lang MEMBER lang)
     Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
     Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
+    // The language buttons in their places: [caption, handler] each.
+    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
 public:
     using Controller::Controller;
 
@@ -29,6 +32,10 @@ public:
     void start() override;
 
     Q_INVOKABLE void arvoTausta();
+
+    QVariantList buttons() const;
+    // The handler of a language's button: "StartGame" and the code in upper case.
+    static QString handlerOf(const QString& code);
 
     // One handler per language button.
     Q_INVOKABLE void StartGameAF() { chooseLanguage("af"); }

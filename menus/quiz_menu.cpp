@@ -3,8 +3,9 @@
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
-#include "quiz_menu_texts.h"
 #include "services/backdrop_picker.h"
+#include "services/languages.h"
+#include "services/screens.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
@@ -62,12 +63,10 @@ void QuizMenu::start() {
 }
 
 void QuizMenu::applyLanguage() {
-    // Every row is compared; codes never repeat, so at most one applies.
-    for (const QuizMenuTextRow& row : kQuizMenuTexts) {
-        if (lang != QLatin1String(row.code)) continue;
-        setText(title, QString::fromUtf8(row.title));
-        setText(kieli, QString::fromUtf8(row.kieli));
-    }
+    forEachLanguageOf(lang, [this](const Language& language) {
+        setText(title, QString::fromUtf8(language.menu.title));
+        setText(kieli, QString::fromUtf8(language.menu.kieli));
+    });
 }
 
 void QuizMenu::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
@@ -75,11 +74,11 @@ void QuizMenu::arvoTausta() { pickBackdrop(*services().random, taustat, tausta);
 void QuizMenu::vaihdaKieli() {
     if (ac) ac->ClickSound();
     services().store->deleteKey(settings::kLanguage);
-    services().screens->load(QStringLiteral("LanguageMenu"));
+    services().screens->load(screens::kLanguageMenu);
 }
 
 void QuizMenu::chooseQuiz(std::int32_t questionCount) {
     if (ac) ac->ClickSound();
     services().store->setInt(settings::kQuestionCount, questionCount);
-    services().screens->load(QStringLiteral("Game"));
+    services().screens->load(screens::kGame);
 }

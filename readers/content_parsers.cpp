@@ -2,8 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace content {
 
@@ -15,12 +16,13 @@ QString at(const QString& file, int line) { return QStringLiteral("%1:%2").arg(f
 
 std::optional<QStringList> textLines(const QByteArray& bytes, const QString& file,
                                      QStringList& problems) {
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes) {
+    // Checked as bytes, which is cheaper than decoding and encoding again; a byte-order mark
+    // is refused as before (decoding would drop it, and the text would not be the file's).
+    if (bytes.startsWith("\xEF\xBB\xBF") || !QByteArrayView(bytes).isValidUtf8()) {
         problems << QStringLiteral("%1: is not UTF-8 text").arg(file);
         return std::nullopt;
     }
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -40,13 +42,15 @@ std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& fil
     }
     bool ok = true;
     for (int i = 0; i < kQuestions; ++i) {
-        if (lines->at(i).trimmed().isEmpty()) {
+        const QString& line = lines->at(i);
+        if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); })) {
             problems << QStringLiteral("%1: the question is empty").arg(at(file, i + 1));
             ok = false;
         }
     }
     if (!ok) return std::nullopt;
-    return lines->mid(0, kQuestions);
+    lines->resize(kQuestions);
+    return lines;
 }
 
 std::optional<QList<int>> parseAnswers(const QByteArray& bytes, const QString& file,
@@ -74,13 +78,15 @@ std::optional<QList<int>> parseAnswers(const QByteArray& bytes, const QString& f
     return answers;
 }
 
-std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString& file,
-                                          QStringList& problems) {
+std::optional<QList<Element>> parseElements(const QByteArray& bytes, const QString& file,
+                                            QStringList& problems) {
     auto lines = textLines(bytes, file, problems);
     if (!lines) return std::nullopt;
-    static const QSet<QString> kClasses{QStringLiteral("metal"), QStringLiteral("metalloid"),
-                                        QStringLiteral("nonmetal")};
-    QVariantList elements;
+    const std::pair<QLatin1String, ElementClass> classes[] = {
+        {QLatin1String("metal"), ElementClass::Metal},
+        {QLatin1String("metalloid"), ElementClass::Metalloid},
+        {QLatin1String("nonmetal"), ElementClass::Nonmetal}};
+    QList<Element> elements;
     QSet<int> cells;
     // The first line names the columns: number, symbol, row, column, class.
     for (int i = 1; i < lines->size(); ++i) {
@@ -89,7 +95,9 @@ std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString
         const int number = f.value(0).toInt(&okNumber);
         const int row = f.value(2).toInt(&okRow);
         const int column = f.value(3).toInt(&okColumn);
-        const QString kind = f.value(4);
+        const auto kind =
+            std::find_if(std::begin(classes), std::end(classes),
+                         [&](const auto& named) { return named.first == f.value(4); });
         QString problem;
         if (f.size() != 5)
             problem = QStringLiteral("needs 5 columns separated by tabs");
@@ -102,18 +110,14 @@ std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString
             problem = QStringLiteral("the cell is off the board");
         else if (cells.contains(row * 100 + column))
             problem = QStringLiteral("two elements share this cell");
-        else if (!kClasses.contains(kind))
+        else if (kind == std::end(classes))
             problem = QStringLiteral("the class must be metal, metalloid or nonmetal");
         if (!problem.isEmpty()) {
             problems << QStringLiteral("%1: %2").arg(at(file, i + 1), problem);
             return std::nullopt;
         }
         cells.insert(row * 100 + column);
-        elements.push_back(QVariantMap{{QStringLiteral("number"), number},
-                                       {QStringLiteral("symbol"), f.at(1)},
-                                       {QStringLiteral("row"), row},
-                                       {QStringLiteral("column"), column},
-                                       {QStringLiteral("kind"), kind}});
+        elements.push_back(Element{number, f.at(1), row, column, kind->second});
     }
     if (elements.size() != 118) {
         problems << QStringLiteral("%1: has %2 elements; the board needs 118")
@@ -134,7 +138,8 @@ std::optional<QVariantMap> parseAdverts(const QByteArray& bytes, const QString& 
     }
     const QJsonObject object = document.object();
     QVariantMap adverts;
-    // The game identifiers must be given; the unit identifiers fall back to "video".
+    // The game identifiers must be given; the unit identifiers may be left out (the advert
+    // component then uses its default unit).
     const std::pair<const char*, bool> texts[] = {{"androidGameId", true},
                                                   {"iOSGameId", true},
                                                   {"androidUnitId", false},
@@ -182,11 +187,17 @@ std::optional<OwnTexts> parseOwnTexts(const QByteArray& bytes, const QString& fi
 
 namespace {
 
+// The placeholders %1 to %9 of a text, sorted. A plain scan: this runs for every text of
+// every language at each start.
 QStringList placeholders(const QString& text) {
-    const QRegularExpression marker(QStringLiteral("%[1-9]"));
     QStringList found;
-    for (auto it = marker.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && text[i + 1] >= QLatin1Char('1') &&
+            text[i + 1] <= QLatin1Char('9')) {
+            found << text.mid(i, 2);
+            ++i;
+        }
+    }
     found.sort();
     return found;
 }

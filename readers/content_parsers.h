@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -12,8 +13,23 @@
 // is one line that starts with the file's name as the caller gives it ("file: ..." or
 // "file:line: ..."); nothing is returned when the file cannot be used.
 namespace content {
+Q_NAMESPACE
 
 inline constexpr int kQuestions = 155;
+
+// The class of an element, which the board shows by colour and shape.
+enum class ElementClass { Metal, Metalloid, Nonmetal };
+Q_ENUM_NS(ElementClass)
+
+// One cell of the board: the element's number and symbol, its row (1 to 10, the rows of the
+// lanthanides and actinides 9 and 10) and column (1 to 18), and its class.
+struct Element {
+    int number = 0;
+    QString symbol;
+    int row = 0;
+    int column = 0;
+    ElementClass kind = ElementClass::Metal;
+};
 
 // The lines of UTF-8 text, without their line ends.
 std::optional<QStringList> textLines(const QByteArray& bytes, const QString& file,
@@ -25,8 +41,8 @@ std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& fil
 std::optional<QList<int>> parseAnswers(const QByteArray& bytes, const QString& file,
                                        QStringList& problems);
 // elements.tsv: one entry per element (number, symbol, row, column, kind), 118 in all.
-std::optional<QVariantList> parseElements(const QByteArray& bytes, const QString& file,
-                                          QStringList& problems);
+std::optional<QList<Element>> parseElements(const QByteArray& bytes, const QString& file,
+                                            QStringList& problems);
 // adverts.json: androidGameId, iOSGameId, androidUnitId, iosUnitId and testMode. Values are
 // given even when some entries have problems.
 std::optional<QVariantMap> parseAdverts(const QByteArray& bytes, const QString& file,

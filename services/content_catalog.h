@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readers/content_parsers.h"
 #include "readers/pcm_clip.h"
 
 #include <QHash>
@@ -18,8 +19,8 @@ struct ContentCatalog {
     QHash<QString, QVariantMap> ownTexts;
     // The atomic number that answers each question.
     QList<int> answers;
-    // One entry per element: number, symbol, row and column on the board, and class.
-    QVariantList elements;
+    // The cells of the board, by atomic number.
+    QList<content::Element> elements;
     // By screen name, the backdrops that passed their check.
     QHash<QString, QList<QUrl>> backdrops;
     // androidGameId, iOSGameId, testMode, androidUnitId and iosUnitId.

@@ -4,7 +4,7 @@
 #include "engine/background_work.h"
 #include "engine/clip_cache.h"
 #include "engine/content_files.h"
-#include "language_codes.h"
+#include "languages.h"
 #include "own_text_keys.h"
 #include "readers/content_parsers.h"
 #include "readers/picture_check.h"
@@ -45,11 +45,9 @@ void checkPicture(const engine::ContentFiles& files, ContentLoader::Picture& pic
 ContentLoader::ContentLoader(const engine::ContentFiles& files, bool threads)
     : files_(files), threads_(threads) {}
 
-ContentLoader::~ContentLoader() {
-    if (banks_.valid()) banks_.wait();
-    for (auto& check : pictureChecks_)
-        check.wait();
-}
+// A future of work on a thread of its own waits for it as it goes; one of work that was to
+// run on this thread drops it unrun.
+ContentLoader::~ContentLoader() = default;
 
 QString ContentLoader::where(const QString& path) const {
     return files_.describe(files_.url(path));
@@ -95,8 +93,8 @@ QStringList ContentLoader::finish() {
 
 ContentLoader::Banks ContentLoader::readBanks() const {
     Banks read;
-    for (const char* language : kLanguageCodes) {
-        const QString code = QLatin1String(language);
+    for (const Language& language : kLanguages) {
+        const QString code = QLatin1String(language.code);
         const QString path = QStringLiteral("questions/%1.txt").arg(code);
         const auto bytes = readFile(path, read.problems);
         if (!bytes) continue;
@@ -149,9 +147,9 @@ void ContentLoader::readOwnTexts(QStringList& problems) {
     };
     const QString englishCode = QStringLiteral("en");
     const auto english = readTable(englishCode, nullptr);
-    for (const char* code : kLanguageCodes)
-        if (QLatin1String(code) != englishCode)
-            readTable(QLatin1String(code), english ? &*english : nullptr);
+    for (const Language& language : kLanguages)
+        if (QLatin1String(language.code) != englishCode)
+            readTable(QLatin1String(language.code), english ? &*english : nullptr);
 }
 
 void ContentLoader::startBackdropChecks(PictureCheck depth) {

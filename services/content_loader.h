@@ -23,7 +23,7 @@ public:
     enum class PictureCheck { Structure, Decode };
 
     ContentLoader(const engine::ContentFiles& files, bool threads);
-    // Waits for work still running.
+    // Waits for work still running on other threads.
     ~ContentLoader();
     ContentLoader(const ContentLoader&) = delete;
     ContentLoader& operator=(const ContentLoader&) = delete;
@@ -64,6 +64,7 @@ private:
     const engine::ContentFiles& files_;
     const bool threads_;
     ContentCatalog catalog_;
+    // In this order: the checks, which work on the pictures, go before them.
     std::future<Banks> banks_;
     std::vector<Picture> pictures_;
     std::vector<std::future<void>> pictureChecks_;

@@ -29,8 +29,9 @@ public:
         return catalog_.ownTexts.value(languageCode);
     }
     Q_INVOKABLE QList<int> answers() const { return catalog_.answers; }
-    // One entry per element: number, symbol, row and column on the board, and class.
-    Q_INVOKABLE QVariantList elements() const { return catalog_.elements; }
+    // One entry per element: number, symbol, row and column on the board, and kind (an
+    // ElementClass).
+    Q_INVOKABLE QVariantList elements() const;
     Q_INVOKABLE QList<QUrl> backdrops(const QString& screen) const {
         return catalog_.backdrops.value(screen);
     }
@@ -41,5 +42,7 @@ public:
 
 private:
     const ContentCatalog& catalog_;
+    // The elements as the board's model, made at the first call.
+    mutable QVariantList elementsForScreens_;
     const engine::ContentFiles& files_;
 };

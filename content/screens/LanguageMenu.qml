@@ -24,25 +24,6 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
 
-    // Captions and the handler each button calls: Latin script first, by name, then
-    // Greek, Cyrillic, the Indic scripts, Thai and the East Asian languages.
-    readonly property var languages: [
-        ["Afrikaans", "StartGameAF"], ["Bahasa Indonesia", "StartGameID"],
-        ["Català", "StartGameCA"], ["Cymraeg", "StartGameCY"], ["Čeština", "StartGameCS"],
-        ["Dansk", "StartGameDA"], ["Deutsch", "StartGameDE"], ["Eesti", "StartGameET"],
-        ["English", "StartGameEN"], ["Español", "StartGameES"], ["Français", "StartGameFR"],
-        ["Hrvatski", "StartGameHR"], ["Íslenska", "StartGameIS"], ["Italiano", "StartGameIT"],
-        ["Latviešu", "StartGameLV"], ["Lietuvių", "StartGameLT"], ["Magyar", "StartGameHU"],
-        ["Nederlands", "StartGameNL"], ["Norsk", "StartGameNO"], ["Polski", "StartGamePL"],
-        ["Português", "StartGamePT"], ["Română", "StartGameRO"], ["Slovenčina", "StartGameSK"],
-        ["Slovenščina", "StartGameSL"], ["Suomi", "StartGameFI"], ["Svenska", "StartGameSV"],
-        ["Tiếng Việt", "StartGameVI"], ["Türkçe", "StartGameTU"], ["Ελληνικά", "StartGameEL"],
-        ["Български", "StartGameBG"], ["Русский", "StartGameRU"], ["Српски", "StartGameSR"],
-        ["Українська", "StartGameUK"], ["हिन्दी", "StartGameHI"], ["বাংলা", "StartGameBN"],
-        ["ไทย", "StartGameTH"], ["日本語", "StartGameJA"], ["한국어", "StartGameKO"],
-        ["简体中文", "StartGameZH"], ["繁體中文", "StartGameZHTW"]
-    ]
-
     // No language is chosen yet: a screen reader names the list in the device's language
     // where the game has it (Turkish is "tu" here, Traditional Chinese "zhtw"), else English.
     readonly property var texts: {
@@ -61,7 +42,7 @@ Item {
     // All captions at one size: the largest at which the widest fits its button on one line.
     readonly property real captionSize: buttonHeight * 0.42
     FontMetrics { id: captionMetrics; font.pixelSize: screen.captionSize; font.bold: true }
-    readonly property real widestCaption: Math.max(...languages.map(l => captionMetrics.advanceWidth(l[0])))
+    readonly property real widestCaption: Math.max(0, ...controller.buttons.map(b => captionMetrics.advanceWidth(b[0])))
     readonly property real sharedCaptionSize: Math.max(12, Math.floor(Math.min(captionSize,
         captionSize * (grid.buttonWidth - 2 * buttonHeight * 0.12) * 0.96 / Math.max(1, widestCaption))))
 
@@ -113,7 +94,7 @@ Item {
             Repeater {
                 // Made as the screen starts: with a language stored, the screen sends the
                 // player on from its creation step and never builds its 40 buttons.
-                model: controller.started ? screen.languages : []
+                model: controller.started ? controller.buttons : []
                 PanelButton {
                     required property var modelData
                     objectName: modelData[1]

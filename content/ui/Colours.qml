@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import ElementQuiz
 
 // Colours of the game, from a palette that colour-blind players can tell apart.
 // Every text colour here reaches a contrast of at least 4.5:1 on its fill.
@@ -19,9 +20,10 @@ QtObject {
     readonly property color buttonPressed: "#F0E442"
 
     function fill(kind) {
-        return kind === "metal" ? metal : kind === "metalloid" ? metalloid : nonmetal
+        return kind === ElementClass.Metal ? metal : kind === ElementClass.Metalloid ? metalloid : nonmetal
     }
     function ink(kind) {
-        return kind === "metal" ? metalText : kind === "metalloid" ? metalloidText : nonmetalText
+        return kind === ElementClass.Metal ? metalText
+             : kind === ElementClass.Metalloid ? metalloidText : nonmetalText
     }
 }

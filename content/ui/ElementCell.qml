@@ -6,7 +6,7 @@ ButtonArea {
     id: cell
     required property int number
     required property string symbol
-    required property string kind
+    required property int kind
 
     Accessible.role: Accessible.Button
     Accessible.name: symbol + " " + number

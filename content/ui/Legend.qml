@@ -28,8 +28,8 @@ Item {
         columns: legend.stacked ? 1 : 3
         rowSpacing: legend.sharedSize * 0.7
         columnSpacing: Math.max(legend.sharedSize, (legend.width - metalEntry.implicitWidth - metalloidEntry.implicitWidth - nonmetalEntry.implicitWidth) / 2.5)
-        LegendEntry { id: metalEntry; kind: "metal"; label.text: "Metalli"; stacked: legend.stacked; fontSize: legend.sharedSize; width: legend.stacked ? legend.width : implicitWidth; height: implicitHeight }
-        LegendEntry { id: metalloidEntry; kind: "metalloid"; label.text: "Puolimetalli"; stacked: legend.stacked; fontSize: legend.sharedSize; width: legend.stacked ? legend.width : implicitWidth; height: implicitHeight }
-        LegendEntry { id: nonmetalEntry; kind: "nonmetal"; label.text: "Epämetalli"; stacked: legend.stacked; fontSize: legend.sharedSize; width: legend.stacked ? legend.width : implicitWidth; height: implicitHeight }
+        LegendEntry { id: metalEntry; kind: ElementClass.Metal; label.text: "Metalli"; stacked: legend.stacked; fontSize: legend.sharedSize; width: legend.stacked ? legend.width : implicitWidth; height: implicitHeight }
+        LegendEntry { id: metalloidEntry; kind: ElementClass.Metalloid; label.text: "Puolimetalli"; stacked: legend.stacked; fontSize: legend.sharedSize; width: legend.stacked ? legend.width : implicitWidth; height: implicitHeight }
+        LegendEntry { id: nonmetalEntry; kind: ElementClass.Nonmetal; label.text: "Epämetalli"; stacked: legend.stacked; fontSize: legend.sharedSize; width: legend.stacked ? legend.width : implicitWidth; height: implicitHeight }
     }
 }

@@ -5,7 +5,7 @@ import ElementQuiz
 // a row, or the swatch above the name where the legend stands in a narrow column.
 Item {
     id: entry
-    property string kind: "metal"
+    property int kind: ElementClass.Metal
     property alias label: name
     property real fontSize: 14
     property bool stacked: false

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "advert_service.h"
 #include "../controller.h"
+#include "advert_service.h"
 
 namespace engine {
 
@@ -14,13 +14,16 @@ class Interstitial : public Controller, public AdvertLoadListener {
 public:
     using Controller::Controller;
 
-    QString iosUnitId = QStringLiteral("video");
-    QString androidUnitId = QStringLiteral("video");
+    // The unit used where the content names none.
+    static inline const QString kDefaultUnitId = QStringLiteral("video");
+
+    QString iosUnitId = kDefaultUnitId;
+    QString androidUnitId = kDefaultUnitId;
 
     void create() override {
         const QString& chosen =
             services().platform == RunningPlatform::IOS ? iosUnitId : androidUnitId;
-        unitId_ = chosen.isEmpty() ? QStringLiteral("video") : chosen;
+        unitId_ = chosen.isEmpty() ? kDefaultUnitId : chosen;
     }
     Q_INVOKABLE void load() {
         if (services().adverts) services().adverts->load(unitId_, this);

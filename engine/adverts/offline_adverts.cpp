@@ -25,7 +25,9 @@ void OfflineAdverts::start(const QString& gameId, bool testMode, AdvertStartList
     ++startCalls_;
     const Answer answer = startAnswer_;
     if (answer == Answer::Succeed && started_) {
-        if (listener) answerLater(this, listener, [](AdvertStartListener* l) { l->OnInitializationComplete(); });
+        if (listener)
+            answerLater(this, listener,
+                        [](AdvertStartListener* l) { l->OnInitializationComplete(); });
         return;
     }
     starts_.push_back({gameId, testMode});

@@ -4,20 +4,22 @@
 #include <QPainterPath>
 #include <algorithm>
 
-void paintClassMark(QPainter* painter, const QRectF& box, const QString& kind,
+void paintClassMark(QPainter* painter, const QRectF& box, content::ElementClass kind,
                     const QColor& colour) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const qreal size = std::min(box.width(), box.height());
     // Strokes thick enough to read at 10 px, and to leave a hole inside the ring.
     const qreal pen = std::max<qreal>(1.5, size * 0.16);
-    const QRectF inner = QRectF(box.center() - QPointF(size, size) / 2, QSizeF(size, size))
-                             .adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
-    if (kind == QLatin1String("nonmetal")) {
+    const QRectF square(box.center() - QPointF(size, size) / 2, QSizeF(size, size));
+    const QRectF inner = square.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    switch (kind) {
+    case content::ElementClass::Nonmetal:
         painter->setPen(QPen(colour, pen));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(inner);
-    } else if (kind == QLatin1String("metalloid")) {
+        break;
+    case content::ElementClass::Metalloid: {
         const QPointF c = inner.center();
         const qreal half = inner.width() / 2;
         QPainterPath diamond;
@@ -34,16 +36,37 @@ void paintClassMark(QPainter* painter, const QRectF& box, const QString& kind,
         painter->setPen(QPen(colour, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(diamond);
-    } else {
+        break;
+    }
+    case content::ElementClass::Metal:
         painter->setPen(Qt::NoPen);
         painter->setBrush(colour);
-        painter->drawRect(inner.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2));
+        painter->drawRect(square);
+        break;
     }
     painter->restore();
 }
 
-ClassMark::ClassMark(QQuickItem* parent) : ScoreMark(parent) { setKind(QStringLiteral("metal")); }
+ClassMark::ClassMark(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setImplicitSize(8, 8);
+}
+
+void ClassMark::setKind(content::ElementClass kind) {
+    if (kind == kind_) return;
+    kind_ = kind;
+    update();
+    emit markChanged();
+}
+
+void ClassMark::setColor(const QColor& color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+    emit markChanged();
+}
 
 void ClassMark::paint(QPainter* painter) {
-    paintClassMark(painter, QRectF(0, 0, width(), height()), kind(), color());
+    painter->setRenderHint(QPainter::Antialiasing);
+    paintClassMark(painter, QRectF(0, 0, width(), height()), kind_, color_);
 }

@@ -1,26 +1,39 @@
 #pragma once
 
-#include "score_mark.h"
+#include "readers/content_parsers.h"
 
 #include <QColor>
-#include <QRectF>
-#include <QString>
+#include <QQuickPaintedItem>
 
 class QPainter;
 
-// The mark that tells an element's class without colour. Shape and fill differ both, so the
-// three stay apart in greyscale and at 10 px: metals a solid square, metalloids a diamond
-// filled in its lower half, nonmetals a ring.
-void paintClassMark(QPainter* painter, const QRectF& box, const QString& kind,
+// Draws the mark that tells a class apart without colour, filling box. Shape and fill differ
+// both, so the three stay apart in greyscale and at 10 px: metals a solid square, metalloids
+// a diamond filled in its lower half, nonmetals a ring. The board's cells and the legend draw
+// it alike.
+void paintClassMark(QPainter* painter, const QRectF& box, content::ElementClass kind,
                     const QColor& colour);
 
-// The same mark as an item of its own, for the legend: a score mark's kind and colour, the
-// class's drawing.
-class ClassMark : public engine::ScoreMark {
+// The class shape as an item of its own, for the legend.
+class ClassMark : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(content::ElementClass kind READ kind WRITE setKind NOTIFY markChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY markChanged)
 public:
     explicit ClassMark(QQuickItem* parent = nullptr);
 
+    content::ElementClass kind() const { return kind_; }
+    void setKind(content::ElementClass kind);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
     void paint(QPainter* painter) override;
+
+signals:
+    void markChanged();
+
+private:
+    content::ElementClass kind_ = content::ElementClass::Metal;
+    QColor color_ = Qt::white;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readers/content_parsers.h"
+
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
@@ -14,7 +16,7 @@ class ElementCellFace : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY faceChanged)
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY faceChanged)
+    Q_PROPERTY(content::ElementClass kind READ kind WRITE setKind NOTIFY faceChanged)
     Q_PROPERTY(QColor fill READ fill WRITE setFill NOTIFY faceChanged)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY faceChanged)
     Q_PROPERTY(QColor pressedFill READ pressedFill WRITE setPressedFill NOTIFY faceChanged)
@@ -32,8 +34,8 @@ public:
 
     QString symbol() const { return symbol_; }
     void setSymbol(const QString& symbol) { change(symbol_, symbol); }
-    QString kind() const { return kind_; }
-    void setKind(const QString& kind) { change(kind_, kind); }
+    content::ElementClass kind() const { return kind_; }
+    void setKind(content::ElementClass kind) { change(kind_, kind); }
     QColor fill() const { return fill_; }
     void setFill(const QColor& fill) { change(fill_, fill); }
     QColor ink() const { return ink_; }
@@ -66,7 +68,7 @@ private:
     QFont symbolFont() const;
 
     QString symbol_;
-    QString kind_ = QStringLiteral("metal");
+    content::ElementClass kind_ = content::ElementClass::Metal;
     QColor fill_ = Qt::gray;
     QColor ink_ = Qt::white;
     QColor pressedFill_ = Qt::yellow;

@@ -4,8 +4,6 @@
 #include <QPainterPath>
 #include <algorithm>
 
-namespace engine {
-
 ScoreMark::ScoreMark(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     setImplicitSize(16, 16);
@@ -53,5 +51,3 @@ void ScoreMark::paint(QPainter* painter) {
         painter->drawLine(centre, QPointF(w * 0.74, h / 2));
     }
 }
-
-} // namespace engine

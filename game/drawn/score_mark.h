@@ -4,8 +4,6 @@
 #include <QQuickPaintedItem>
 #include <QString>
 
-namespace engine {
-
 // A tick ("correct"), a cross ("wrong") or a clock face ("time"), drawn as strokes so that it
 // needs no font. One item where shapes built of rectangles took seven: a quiz menu shows
 // fifteen of them.
@@ -32,5 +30,3 @@ private:
     QString kind_ = QStringLiteral("correct");
     QColor color_ = Qt::white;
 };
-
-} // namespace engine

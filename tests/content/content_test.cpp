@@ -2,11 +2,9 @@
 // the game drawable with the installed fonts, the answers and the board consistent.
 
 #include "../support/screen_harness.h"
-#include "game/game_texts.h"
 #include "glyphs.h"
-#include "menus/quiz_menu_texts.h"
 #include "readers/content_parsers.h"
-#include "services/language_codes.h"
+#include "services/languages.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -31,18 +29,21 @@ QFont boldGameFont() {
 // texts), one per row and field, with where it comes from.
 QList<std::pair<QString, QString>> tableTexts(const ContentCatalog& content) {
     QList<std::pair<QString, QString>> texts;
-    for (const GameTextRow& row : kGameTexts) {
-        const QString code = QString::fromLatin1(row.code);
+    for (const Language& language : kLanguages) {
+        const QString code = QString::fromLatin1(language.code);
+        const GameScreenTexts& row = language.game;
         for (const char* text : {row.metalli, row.puolimetalli, row.epametalli, row.loppu,
                                  row.tulos, row.enkka, row.uusi, row.valikkoon})
             texts.push_back({code + QStringLiteral(" game screen"), QString::fromUtf8(text)});
+        texts.push_back(
+            {code + QStringLiteral(" quiz menu"), QString::fromUtf8(language.menu.title)});
+        texts.push_back(
+            {code + QStringLiteral(" quiz menu"), QString::fromUtf8(language.menu.kieli)});
+        texts.push_back(
+            {code + QStringLiteral(" language screen"), QString::fromUtf8(language.ownName)});
     }
-    for (const QuizMenuTextRow& row : kQuizMenuTexts) {
-        const QString code = QString::fromLatin1(row.code);
-        texts.push_back({code + QStringLiteral(" quiz menu"), QString::fromUtf8(row.title)});
-        texts.push_back({code + QStringLiteral(" quiz menu"), QString::fromUtf8(row.kieli)});
-    }
-    for (const char* code : kLanguageCodes) {
+    for (const Language& language : kLanguages) {
+        const char* code = language.code;
         const QVariantMap own = content.ownTexts.value(QLatin1String(code));
         for (auto text = own.cbegin(); text != own.cend(); ++text)
             texts.push_back({QLatin1String(code) + QStringLiteral(" own text ") + text.key(),
@@ -110,8 +111,8 @@ private:
 
 void ContentTest::banks_data() {
     QTest::addColumn<QString>("code");
-    for (const char* code : kLanguageCodes)
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (const Language& language : kLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
 }
 
 void ContentTest::banks() {
@@ -154,8 +155,8 @@ void ContentTest::answersMatchTheBoard() {
 
 void ContentTest::nameQuestionsMatchTheNameList_data() {
     QTest::addColumn<QString>("code");
-    for (const char* code : kLanguageCodes)
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (const Language& language : kLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
 }
 
 void ContentTest::nameQuestionsMatchTheNameList() {

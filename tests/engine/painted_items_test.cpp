@@ -44,18 +44,22 @@ private slots:
 };
 
 void PaintedItemsTest::cellFace_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<content::ElementClass>("kind");
     QTest::addColumn<bool>("pressed");
     QTest::addColumn<bool>("focused");
-    for (const char* kind : {"metal", "metalloid", "nonmetal"}) {
-        QTest::addRow("%s at rest", kind) << QString::fromLatin1(kind) << false << false;
-        QTest::addRow("%s pressed", kind) << QString::fromLatin1(kind) << true << false;
-        QTest::addRow("%s focused", kind) << QString::fromLatin1(kind) << false << true;
+    const std::pair<const char*, content::ElementClass> kinds[] = {
+        {"metal", content::ElementClass::Metal},
+        {"metalloid", content::ElementClass::Metalloid},
+        {"nonmetal", content::ElementClass::Nonmetal}};
+    for (const auto& [name, kind] : kinds) {
+        QTest::addRow("%s at rest", name) << kind << false << false;
+        QTest::addRow("%s pressed", name) << kind << true << false;
+        QTest::addRow("%s focused", name) << kind << false << true;
     }
 }
 
 void PaintedItemsTest::cellFace() {
-    QFETCH(QString, kind);
+    QFETCH(content::ElementClass, kind);
     QFETCH(bool, pressed);
     QFETCH(bool, focused);
     ElementCellFace face;
@@ -101,7 +105,9 @@ void PaintedItemsTest::classMarksInGreyscale() {
     const QStringList kinds{QStringLiteral("metal"), QStringLiteral("metalloid"),
                             QStringLiteral("nonmetal")};
     QList<QImage> marks;
-    for (const QString& kind : kinds) {
+    for (const content::ElementClass kind :
+         {content::ElementClass::Metal, content::ElementClass::Metalloid,
+          content::ElementClass::Nonmetal}) {
         ClassMark mark;
         mark.setKind(kind);
         mark.setColor(Qt::white);
@@ -140,7 +146,7 @@ void PaintedItemsTest::scoreMark_data() {
 void PaintedItemsTest::scoreMark() {
     QFETCH(QString, kind);
     QFETCH(QPoint, onStroke);
-    engine::ScoreMark mark;
+    ScoreMark mark;
     mark.setKind(kind);
     mark.setColor(QColor("#009E73"));
     const QImage image = painted(mark, 100);

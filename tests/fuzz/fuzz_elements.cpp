@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_EXPECT(elements->size() == 118);
         QSet<int> cells;
         for (qsizetype i = 0; i < elements->size(); ++i) {
-            const QVariantMap element = elements->at(i).toMap();
-            FUZZ_EXPECT(element.value(QStringLiteral("number")).toInt() == i + 1);
-            const int row = element.value(QStringLiteral("row")).toInt();
-            const int column = element.value(QStringLiteral("column")).toInt();
+            const content::Element& element = elements->at(i);
+            FUZZ_EXPECT(element.number == i + 1);
+            const int row = element.row;
+            const int column = element.column;
             FUZZ_EXPECT(row >= 1 && row <= 10 && row != 8 && column >= 1 && column <= 18);
             cells.insert(row * 100 + column);
         }

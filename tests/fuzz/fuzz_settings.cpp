@@ -1,8 +1,8 @@
 // The settings file reader: any bytes give a table of settings or a reason, and a table it
 // gives is read back the same after the store writes it out.
 
-#include "readers/settings_file.h"
 #include "fuzz_input.h"
+#include "readers/settings_file.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

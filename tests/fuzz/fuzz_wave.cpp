@@ -1,7 +1,7 @@
 // The WAVE reader of the game's sounds: any bytes give either samples or a reason.
 
-#include "readers/pcm_clip.h"
 #include "fuzz_input.h"
+#include "readers/pcm_clip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QString error;

@@ -4,9 +4,10 @@
 // counting sounds, a memory store, scripted random numbers and a hand-stepped pause.
 
 #include "../support/fakes.h"
-#include "engine/controller.h"
+#include "../support/quiz_taps.h"
 #include "engine/adverts/interstitial.h"
 #include "engine/adverts/offline_adverts.h"
+#include "engine/controller.h"
 #include "game/manager.h"
 #include "services/audio_controller.h"
 
@@ -39,10 +40,7 @@ public:
     void open() {
         advert.attach(services);
         manager.attach(services);
-        advert.create();
-        manager.create();
-        advert.start();
-        manager.start();
+        engine::runLoadSteps({&advert, &manager}, [this] { return !loader.loads.isEmpty(); });
     }
 
     QString text(const char* field) const { return fakes::textOf(fakes::field(manager, field)); }
@@ -53,7 +51,7 @@ public:
             fakes::press(manager, QByteArray("vastaa" + QByteArray::number(element)).constData()));
     }
     void tapRight() { tap(manager.currentAnswer()); }
-    void tapWrong() { tap(manager.currentAnswer() % 118 + 1); }
+    void tapWrong() { tap(quiz::wrongCell(manager.currentAnswer())); }
     // The one-second wait of every started pause passes.
     void waitOneSecond() { sequences.elapseWaits(); }
 

@@ -5,7 +5,7 @@
 #include "../support/record_keys.h"
 #include "menus/language_controller.h"
 #include "menus/quiz_menu.h"
-#include "menus/quiz_menu_texts.h"
+#include "services/languages.h"
 #include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
@@ -26,8 +26,7 @@ template <typename Screen> struct MenuFixture {
     }
     void open() {
         screen.attach(services);
-        screen.create();
-        if (loader.loads.isEmpty()) screen.start();
+        engine::runLoadSteps({&screen}, [this] { return !loader.loads.isEmpty(); });
     }
     QString text(const char* field) const { return fakes::textOf(fakes::field(screen, field)); }
     bool shown(const char* field) const { return fakes::shown(fakes::field(screen, field)); }
@@ -210,7 +209,7 @@ void MenusTest::quizMenuTexts_data() {
         QTest::newRow(qPrintable(fields[0])) << fields[0] << fields[1] << fields[2];
         ++rows;
     }
-    QCOMPARE(rows, int(kQuizMenuTexts.size()));
+    QCOMPARE(rows, int(kLanguages.size()));
     QTest::newRow("no and sv share a text") << "no"
                                             << "Velg antall spørsmål"
                                             << "Språkmeny";

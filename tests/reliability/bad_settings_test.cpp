@@ -3,7 +3,7 @@
 // The game starts on each, on its real screens and as the real program, shows what it can
 // read, plays a quiz, and never writes over what it could not read without keeping a copy.
 
-#include "menus/quiz_menu_texts.h"
+#include "services/languages.h"
 #include "settings_trouble.h"
 
 #include <QElapsedTimer>
@@ -42,8 +42,8 @@ QByteArray intactWith(const QByteArray& key, const QByteArray& value) {
 }
 
 QString menuTitle(const QString& code) {
-    for (const QuizMenuTextRow& row : kQuizMenuTexts)
-        if (code == QLatin1String(row.code)) return QString::fromUtf8(row.title);
+    for (const Language& row : kLanguages)
+        if (code == QLatin1String(row.code)) return QString::fromUtf8(row.menu.title);
     return QStringLiteral("<no language %1>").arg(code);
 }
 

@@ -476,6 +476,13 @@ void HostileSettingsTest::durableWriteOrder() {
     const QString log = entry(folder.path(), QStringLiteral("calls.log"));
     QProcess traced;
     traced.setProcessChannelMode(QProcess::MergedChannels);
+    // LeakSanitizer cannot work under ptrace; the same save runs untraced in the other cases.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer +
+                                                           (sanitizer.isEmpty() ? "" : ":") +
+                                                           QStringLiteral("detect_leaks=0"));
+    traced.setProcessEnvironment(environment);
     traced.start(QStringLiteral("strace"),
                  {QStringLiteral("-f"), QStringLiteral("-o"), log, QStringLiteral("-e"),
                   QStringLiteral("trace=openat,write,fsync,fdatasync,close,rename,renameat,"

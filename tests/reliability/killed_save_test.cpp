@@ -101,8 +101,7 @@ int saveRecordsChild(const QString& folder, int firstMode) {
             services.random = &random;
             services.screens = &loader;
             menu.attach(services);
-            menu.create();
-            menu.start();
+            engine::runLoadSteps({&menu}, [&loader] { return !loader.loads.isEmpty(); });
             if (!writeLine("write count " + QByteArray::number(mode))) return 3;
             if (!fakes::press(menu, handlerOf(mode)) || !store.lastCommitSucceeded()) return 4;
             if (!writeLine("done")) return 3;

@@ -14,7 +14,7 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
-#include "services/language_codes.h"
+#include "services/languages.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
@@ -62,8 +62,8 @@ bool isRecordKey(const QString& key) {
 }
 
 bool isLanguageCode(const QString& code) {
-    for (const char* known : kLanguageCodes)
-        if (code == QLatin1String(known)) return true;
+    for (const Language& known : kLanguages)
+        if (code == QLatin1String(known.code)) return true;
     return false;
 }
 
@@ -308,7 +308,7 @@ void Monkey::restart(Player& p) {
     if (chance(0.5) || first == QLatin1String("Game")) {
         if (chance(0.8))
             store.setText(settings::kLanguage,
-                          QString::fromLatin1(kLanguageCodes[pick(int(kLanguageCodes.size()))]));
+                          QString::fromLatin1(kLanguages[pick(int(kLanguages.size()))].code));
         store.setInt(settings::kQuestionCount,
                      settings::kQuizModes[pick(int(settings::kQuizModes.size()))]);
     }

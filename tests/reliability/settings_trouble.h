@@ -5,6 +5,7 @@
 // screens print.
 
 #include "../support/locked_folder.h"
+#include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
 #include "engine/file_store.h"
 #include "game/manager.h"
@@ -107,14 +108,9 @@ inline bool resultsShown(ScreenHarness& game) {
 // Taps `taps` answers on the game screen, the first `right` of them on the right cell, as
 // fast as a player could; true once the results panel shows.
 inline bool playQuiz(ScreenHarness& game, int taps, int right) {
-    for (int tap = 0; tap < taps; ++tap) {
-        const Manager* manager = controllerOf<Manager>(game);
-        if (!manager) return false;
-        const int answer = manager->currentAnswer();
-        const int cell = tap < right ? answer : answer % 118 + 1;
-        if (!game.tap(QStringLiteral("cell%1").arg(cell))) return false;
-        QTest::qWait(5);
-    }
+    if (!quiz::answerByTaps(
+            game, taps, [right](int tap) { return tap < right; }, [] { QTest::qWait(5); }))
+        return false;
     return QTest::qWaitFor([&] { return resultsShown(game); }, 5000);
 }
 

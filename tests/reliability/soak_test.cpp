@@ -3,6 +3,7 @@
 // then "try again" (or, every tenth quiz, back through the quiz menu). The memory the
 // process holds must stay flat once the first quizzes have filled the caches.
 
+#include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
 #include "game/manager.h"
 #include "game/pause_sequence.h"
@@ -82,7 +83,7 @@ void SoakTest::thousandQuizzesKeepMemoryFlat() {
         const int skill = std::uniform_int_distribution<int>(30, 100)(random);
         for (int question = 0; question < kQuestions; ++question) {
             const bool right = std::uniform_int_distribution<int>(1, 100)(random) <= skill;
-            const int cell = right ? manager->currentAnswer() : manager->currentAnswer() % 118 + 1;
+            const int cell = quiz::cellFor(manager->currentAnswer(), right);
             QVERIFY(press(manager, "vastaa" + QByteArray::number(cell)));
         }
         QVERIFY(manager->finished());

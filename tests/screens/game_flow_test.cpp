@@ -1,6 +1,7 @@
 // The whole order of play on the real screens and content, tapped as a player would, in an
 // offscreen window: language, quiz length, ten answers, the results, the record on the menu.
 
+#include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
 #include "engine/file_store.h"
 #include "game/manager.h"
@@ -33,13 +34,13 @@ qint64 playQuiz(ScreenHarness& game, int questions, int right) {
     Manager* manager = controllerOf<Manager>(game);
     if (!manager) return -1;
     QElapsedTimer sinceLastTap;
-    for (int tap = 0; tap < questions; ++tap) {
-        const int answer = manager->currentAnswer();
-        const int cell = tap < right ? answer : answer % 118 + 1;
-        if (!game.tap(QStringLiteral("cell%1").arg(cell))) return -1;
-        sinceLastTap.start();
-        QTest::qWait(20);
-    }
+    if (!quiz::answerByTaps(
+            game, questions, [right](int tap) { return tap < right; },
+            [&] {
+                sinceLastTap.start();
+                QTest::qWait(20);
+            }))
+        return -1;
     if (shownOnScreen(game, manager, "endScreen")) return 0;
     if (!QTest::qWaitFor([&] { return shownOnScreen(game, manager, "endScreen"); }, 3000))
         return -1;

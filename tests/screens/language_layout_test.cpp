@@ -8,7 +8,7 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
-#include "services/language_codes.h"
+#include "services/languages.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
@@ -155,8 +155,9 @@ void addLanguageRows() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QSize>("size");
     for (const Size& s : kSizes)
-        for (const char* code : kLanguageCodes)
-            QTest::addRow("%s-%s", code, s.name) << QString::fromLatin1(code) << s.size;
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s-%s", language.code, s.name)
+                << QString::fromLatin1(language.code) << s.size;
 }
 
 // A grid of small pictures with their captions, for looking at many languages at once.
@@ -437,8 +438,8 @@ void LanguageLayoutTest::contactSheets() {
     const QSize phone(844, 390);
     const QSize cell(422, 195);
     ContactSheet questions(cell), results(cell), menus(cell);
-    for (const char* language : kLanguageCodes) {
-        const QString code = QString::fromLatin1(language);
+    for (const Language& language : kLanguages) {
+        const QString code = QString::fromLatin1(language.code);
         ScreenHarness game;
         game.runtime().store().setText(settings::kLanguage, code);
         game.runtime().store().setInt(settings::kQuestionCount, 10);

@@ -3,6 +3,7 @@
 // whatever the service answers, or when it never answers.
 
 #include "../game/game_screen_fixture.h"
+#include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
 #include "engine/adverts/offline_adverts.h"
 #include "services/ad_mana.h"
@@ -62,10 +63,7 @@ Outcome playQuiz(OfflineAdverts::Answer answer) {
         !game.waitForScreen(QStringLiteral("Game")))
         return outcome;
     auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
-    for (int tap = 0; tap < 10; ++tap) {
-        const int answerCell = manager->currentAnswer();
-        game.tap(QStringLiteral("cell%1").arg(tap % 3 ? answerCell : answerCell % 118 + 1));
-    }
+    quiz::answerByTaps(game, 10, [](int tap) { return tap % 3 != 0; });
     if (!QTest::qWaitFor([&] { return game.onScreen(game.find(QStringLiteral("toMenu"))); }, 3000))
         return outcome;
     for (const char* label :

@@ -3,6 +3,7 @@
 // its clip, to the last question. (Qt's own sound effect falls silent after a few replays
 // and clips the ends of sounds; the game's mixer exists so that this never happens.)
 
+#include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
 #include "engine/audio_mixer.h"
 #include "engine/clip_cache.h"
@@ -236,7 +237,7 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
         if (i % 3 == 0 && manager->currentAnswer() > 0)
             cell = manager->currentAnswer();
         else if (cell == manager->currentAnswer())
-            cell = cell % 118 + 1;
+            cell = quiz::wrongCell(cell);
         const int collectsBefore = collect->plays();
         const int losesBefore = lose->plays();
         const double at = static_cast<double>(clock.nsecsElapsed()) / 1e9;

@@ -2,6 +2,8 @@
 
 #include "engine/key_navigation.h"
 #include "engine/screen_manager.h"
+#include "game/manager.h"
+#include "quiz_taps.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -115,3 +117,15 @@ void ScreenHarness::resize(QSize size) {
 }
 
 QImage ScreenHarness::grab() { return runtime().window().grabWindow(); }
+
+bool quiz::answerByTaps(ScreenHarness& game, int taps, const std::function<bool(int)>& right,
+                        const std::function<void()>& paced) {
+    for (int tap = 0; tap < taps; ++tap) {
+        QQuickItem* screen = game.runtime().screens().currentScreen();
+        const Manager* manager = screen ? screen->findChild<Manager*>() : nullptr;
+        if (!manager) return false;
+        if (!game.tap(cellName(cellFor(manager->currentAnswer(), right(tap))))) return false;
+        if (paced) paced();
+    }
+    return true;
+}

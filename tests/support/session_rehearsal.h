@@ -5,6 +5,7 @@
 // size the real program draws the same questions in the same places.
 
 #include "game/manager.h"
+#include "quiz_taps.h"
 #include "screen_harness.h"
 
 #include <QList>
@@ -37,8 +38,7 @@ inline bool rehearseFirstQuiz(ScreenHarness& rehearsal, int right, RehearsedSess
     if (!manager) return false;
     for (int question = 0; question < 10; ++question) {
         const int answer = manager->currentAnswer();
-        const QString cell =
-            QStringLiteral("cell%1").arg(question < right ? answer : answer % 118 + 1);
+        const QString cell = quiz::cellName(quiz::cellFor(answer, question < right));
         QQuickItem* item = rehearsal.find(cell);
         if (!item) return false;
         session.taps << centreOf(item);

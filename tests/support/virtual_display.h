@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 
 inline QString findTool(const char* name, const char* package) {
     const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
@@ -26,6 +28,8 @@ public:
         if (xvfb.isEmpty()) return fail(error, QStringLiteral("Xvfb is missing"));
         // Its complaints go to the test log.
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Should the program that started it be killed, the server goes too.
+        server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // -noreset: by default the server resets each time its last client leaves (a look by
         // xdotool, the program closing between two launches), and a program that connects
         // during the reset is turned away.

@@ -1,0 +1,18 @@
+#pragma once
+
+// The texts of the game's screens, read off the real screens, which the baseline shows.
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace bench {
+
+// Runs the real screens once in each language and reads their texts: the language
+// screen's 40 captions; the quiz menu's title, length buttons and language button; the
+// game screen's 118 cell symbols, question, counters and legend (125 texts), and the first
+// questions of a quiz. {"screens": {KEY: [text, ...]}, "questions": {code: [...]}}, the
+// form TextScreens reads; nothing when a screen did not show or a text was missing.
+std::optional<QJsonObject> collectTexts(const QString& settingsFolder);
+
+} // namespace bench

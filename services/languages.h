@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The game screen's texts of one language: the legend of the board, then the results panel.
+struct GameScreenTexts {
+    const char* metalli;
+    const char* puolimetalli;
+    const char* epametalli;
+    const char* loppu;
+    const char* tulos;
+    const char* enkka;
+    const char* uusi;
+    const char* valikkoon;
+};
+
+// The quiz menu's texts of one language.
+struct QuizMenuTexts {
+    const char* title;
+    const char* kieli;
+};
+
+// One interface language. A code is two lower-case letters, or "zhtw"; "tu" is Turkish.
+struct Language {
+    const char* code;
+    // The language's name in itself: its button's caption on the language screen.
+    const char* ownName;
+    // The button's place on the language screen, from 0.
+    int place;
+    GameScreenTexts game;
+    QuizMenuTexts menu;
+};
+
+// Every language of the game, written once. A new language is a row here, a question bank
+// (content/questions/<code>.txt), a table of the game's own texts (content/texts/<code>.tsv),
+// and its one-line handler and bank field (StartGame<CODE> in menus/language_controller.h,
+// kyssarit<CODE> in game/manager.h); language_table_test checks that none is missing.
+extern const std::array<Language, 40> kLanguages;
+
+// Calls apply with every row whose code equals code exactly. Every row is compared, as the
+// screens' tables are: the codes never repeat, so at most one applies.
+template <typename Apply> void forEachLanguageOf(const QString& code, Apply apply) {
+    for (const Language& language : kLanguages)
+        if (code == QLatin1String(language.code)) apply(language);
+}
