@@ -47,18 +47,24 @@ int AudioMixer::addVoice(std::shared_ptr<const PcmClip> clip) {
 }
 
 void AudioMixer::removeVoice(int voice) {
-    if (voice >= 0 && static_cast<std::size_t>(voice) < voices_.size()) voices_[voice] = Voice{};
+    if (voice < 0 || static_cast<std::size_t>(voice) >= voices_.size()) return;
+    Voice& v = voices_[voice];
+    if (v.playing && streaming_)
+        v.removed = true;
+    else
+        v = Voice{};
 }
 
 void AudioMixer::play(int voice) {
     if (voice < 0 || static_cast<std::size_t>(voice) >= voices_.size()) return;
     Voice& v = voices_[voice];
-    if (!v.clip) return;
+    if (!v.clip || v.removed) return;
     v.position = 0;
     v.playing = true;
 }
 
 void AudioMixer::mix(std::int16_t* out, std::size_t count) {
+    streaming_ = true;
     std::vector<int> sum(count, 0);
     for (Voice& v : voices_) {
         if (!v.playing) continue;
@@ -67,7 +73,10 @@ void AudioMixer::mix(std::int16_t* out, std::size_t count) {
         for (std::size_t i = 0; i < n; ++i)
             sum[i] += samples[v.position + i];
         v.position += n;
-        if (v.position >= samples.size()) v.playing = false;
+        if (v.position >= samples.size()) {
+            v.playing = false;
+            if (v.removed) v = Voice{};
+        }
     }
     for (std::size_t i = 0; i < count; ++i)
         out[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));

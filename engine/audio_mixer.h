@@ -23,6 +23,9 @@ public:
     bool hasOutput() const { return sink_ != nullptr; }
 
     int addVoice(std::shared_ptr<const PcmClip> clip);
+    // A voice removed while it plays is heard to its end, then its place is free: a button
+    // that plays a click and then changes the screen must not cut its own click. Without
+    // an output that pulls the stream it would never end, and goes at once.
     void removeVoice(int voice);
     void play(int voice);
 
@@ -38,9 +41,11 @@ private:
         std::shared_ptr<const PcmClip> clip;
         std::size_t position = 0;
         bool playing = false;
+        bool removed = false; // its source is gone; freed when it has played out
     };
     std::vector<Voice> voices_;
     QAudioSink* sink_ = nullptr;
+    bool streaming_ = false; // the stream has been pulled
 };
 
 } // namespace engine

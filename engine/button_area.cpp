@@ -40,7 +40,12 @@ void ButtonArea::resolve() {
                      meta->className());
     }
     // An area that calls nothing only keeps taps from what lies under it: no key reaches it.
-    setActiveFocusOnTab(resolved_.isValid());
+    setActiveFocusOnTab(keyboardReachable_ && resolved_.isValid());
+}
+
+void ButtonArea::setKeyboardReachable(bool reachable) {
+    keyboardReachable_ = reachable;
+    resolve();
 }
 
 void ButtonArea::trigger() {

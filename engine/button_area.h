@@ -34,6 +34,9 @@ signals:
     void pressedChanged();
 
 protected:
+    // False for an area the keyboard must never stop on, whatever it calls.
+    void setKeyboardReachable(bool reachable);
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
@@ -48,6 +51,7 @@ private:
     QString method_;
     QMetaMethod resolved_;
     bool pressed_ = false;
+    bool keyboardReachable_ = true;
 };
 
 } // namespace engine

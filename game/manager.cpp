@@ -12,6 +12,8 @@
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
+#include <algorithm>
+
 using engine::ui::setText;
 
 namespace {
@@ -58,16 +60,17 @@ void Manager::setContent(QObject* content) {
 void Manager::create() {
     const engine::KeyValueStore& store = *services().store;
     lang = store.getText(settings::kLanguage);
-    emit langChanged();
     kysymyksiaAlussa = store.getInt(settings::kQuestionCount);
     if (settings::isQuizMode(kysymyksiaAlussa)) {
         if (const auto record = settings::readRecord(store, kysymyksiaAlussa)) {
+            news_.hadRecord = true;
             oikEnnatys = record->correct;
             vaarEnnatys = record->wrong;
             timeEnnatys = record->seconds;
         }
     }
     kysymyksia = kysymyksiaAlussa;
+    emit progressChanged();
 }
 
 void Manager::start() {
@@ -88,7 +91,9 @@ void Manager::applyLanguage() {
         setText(enkka, QString::fromUtf8(row.enkka));
         setText(uusi, QString::fromUtf8(row.uusi));
         setText(valikkoon, QString::fromUtf8(row.valikkoon));
+        textLanguage_ = QLatin1String(language.code);
     });
+    emit textLanguageChanged();
 }
 
 void Manager::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
@@ -108,6 +113,17 @@ void Manager::arvoKysymys() {
     kyssari = i < kyssarit.size() ? kyssarit.at(i) : QString();
     vastaus = i < vastaukset.size() ? vastaukset.at(i) : 0;
     setText(kysymys, kyssari);
+    emit progressChanged();
+}
+
+int Manager::questionNumber() const {
+    return static_cast<int>(std::min<qsizetype>(kaytetyt.size(), std::max(0, kysymyksiaAlussa)));
+}
+
+QString Manager::beatenSeconds() const { return seconds::text(news_.seconds); }
+
+QString Manager::lastAnswerName() const {
+    return MistakeReview::elementName(kyssarit, lastAnswer_);
 }
 
 void Manager::vastaa(std::int32_t answer) {
@@ -120,10 +136,15 @@ void Manager::vastaa(std::int32_t answer) {
         } else {
             ac->LoseSound();
             ++vaar;
+            misses_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), answer});
         }
+        lastTapped_ = answer;
+        lastAnswer_ = vastaus;
+        lastCorrect_ = vastaus == answer;
         // Shown at once, in the frame that shows the next question, not a frame step later.
         setText(oikeita, QString::number(oik));
         setText(vaaria, QString::number(vaar));
+        emit answerGiven();
     }
     --kysymyksia;
     if (kysymyksia == 2 && adMan) adMan->load();
@@ -134,8 +155,10 @@ void Manager::vastaa(std::int32_t answer) {
 }
 
 void Manager::peliPaattyi() {
+    const bool wasPlaying = !finish;
     finish = true;
     setText(kysymys, QString());
+    if (wasPlaying) emit stageChanged();
     services().sequences->start(pause());
 }
 
@@ -151,6 +174,13 @@ void Manager::showResults() {
     if (settings::isQuizMode(n)) {
         const bool newRecord = settings::beatsRecord(oik, s, oikEnnatys, timeEnnatys);
         if (newRecord) {
+            // A later pause of the same quiz finds a tie: the news is of the first one.
+            if (!news_.newRecord) {
+                news_.newRecord = true;
+                news_.correct = oikEnnatys;
+                news_.wrong = vaarEnnatys;
+                news_.seconds = timeEnnatys;
+            }
             oikEnnatys = oik;
             vaarEnnatys = n - oik;
             timeEnnatys = s;
@@ -160,8 +190,11 @@ void Manager::showResults() {
     setText(oikeitaEnnatys, QString::number(oikEnnatys));
     setText(vaariaEnnatys, QString::number(vaarEnnatys));
     setText(aikaEnnatys, seconds::text(timeEnnatys));
+    if (!resultsShown_) review_.fill(misses_, kyssarit, vastaukset);
     engine::ui::show(endBG);
     engine::ui::show(endScreen);
+    resultsShown_ = true;
+    emit stageChanged();
 }
 
 void Manager::frame(float deltaSeconds) {
@@ -179,4 +212,18 @@ void Manager::uusiYritys() {
 void Manager::takaisinValikkoon() {
     services().screens->load(screens::kGameMenu);
     ac->ClickSound();
+}
+
+void Manager::leaveQuiz() {
+    if (finish) return;
+    takaisinValikkoon();
+}
+
+void Manager::goBack() {
+    if (review_.chosen())
+        review_.backToResults();
+    else if (resultsShown_)
+        takaisinValikkoon();
+    else
+        leaveQuiz();
 }

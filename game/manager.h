@@ -3,6 +3,7 @@
 #include "engine/adverts/interstitial.h"
 #include "engine/controller.h"
 #include "readers/content_parsers.h"
+#include "mistake_review.h"
 #include "services/audio_controller.h"
 
 #include <QList>
@@ -88,10 +89,28 @@ class Manager : public engine::Controller {
     Q_PROPERTY(QObject* enkka MEMBER enkka REQUIRED)
     Q_PROPERTY(QObject* uusi MEMBER uusi REQUIRED)
     Q_PROPERTY(QObject* valikkoon MEMBER valikkoon REQUIRED)
-    Q_PROPERTY(QString lang MEMBER lang NOTIFY langChanged)
+    Q_PROPERTY(QString lang MEMBER lang)
     Q_PROPERTY(int oikEnnatys MEMBER oikEnnatys)
     Q_PROPERTY(int vaarEnnatys MEMBER vaarEnnatys)
     Q_PROPERTY(int timeEnnatys MEMBER timeEnnatys)
+    // What the screen shows beyond its labels, for its bindings: the question number, the
+    // stage of the quiz, the last answer, the record news and the mistakes.
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY progressChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY progressChanged)
+    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY stageChanged)
+    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY stageChanged)
+    Q_PROPERTY(int lastTapped READ lastTapped NOTIFY answerGiven)
+    Q_PROPERTY(int lastAnswer READ lastAnswer NOTIFY answerGiven)
+    Q_PROPERTY(bool lastCorrect READ lastCorrect NOTIFY answerGiven)
+    Q_PROPERTY(QString lastAnswerName READ lastAnswerName NOTIFY answerGiven)
+    Q_PROPERTY(bool newRecord READ newRecord NOTIFY stageChanged)
+    Q_PROPERTY(bool firstRecord READ firstRecord NOTIFY stageChanged)
+    Q_PROPERTY(QString beatenCorrect READ beatenCorrect NOTIFY stageChanged)
+    Q_PROPERTY(QString beatenWrong READ beatenWrong NOTIFY stageChanged)
+    Q_PROPERTY(QString beatenSeconds READ beatenSeconds NOTIFY stageChanged)
+    Q_PROPERTY(QString lastAnswerSymbol READ lastAnswerSymbol NOTIFY answerGiven)
+    Q_PROPERTY(MistakeReview* review READ review CONSTANT)
 public:
     using Controller::Controller;
     ~Manager() override;
@@ -188,6 +207,12 @@ public:
     Q_INVOKABLE void peliPaattyi();
     Q_INVOKABLE void uusiYritys();
     Q_INVOKABLE void takaisinValikkoon();
+    // The leave button: back to the quiz menu with a click, storing nothing. Only while the
+    // quiz runs: once the last answer is in, its results are a second away.
+    Q_INVOKABLE void leaveQuiz();
+    // The back key: from a mistake on the board to the results, from the results to the
+    // quiz menu (as its button), from a running quiz out of it.
+    Q_INVOKABLE void goBack();
 
     // One handler per cell of the answer board.
     Q_INVOKABLE void vastaa1() { vastaa(1); }
@@ -319,9 +344,35 @@ public:
     float elapsed() const { return time; }
     const QList<std::int32_t>& drawn() const { return kaytetyt; }
 
+    // The question on screen, counted from 1; the last one stays after the end.
+    int questionNumber() const;
+    int questionCount() const { return kysymyksiaAlussa; }
+    // The language of the screen's texts: the stored one when the game has it, else Finnish,
+    // whose texts the content starts with.
+    QString textLanguage() const { return textLanguage_; }
+    bool playing() const { return !finish; }
+    bool resultsShown() const { return resultsShown_; }
+    int lastTapped() const { return lastTapped_; }
+    int lastAnswer() const { return lastAnswer_; }
+    bool lastCorrect() const { return lastCorrect_; }
+    // The name of the last question's answer, in the screen's language.
+    QString lastAnswerName() const;
+    // This quiz replaced the record; firstRecord when none was stored before, else the
+    // beaten* texts are the record it replaced, written as the record row writes them.
+    bool newRecord() const { return news_.newRecord; }
+    bool firstRecord() const { return news_.newRecord && !news_.hadRecord; }
+    QString beatenCorrect() const { return QString::number(news_.correct); }
+    QString beatenWrong() const { return QString::number(news_.wrong); }
+    QString beatenSeconds() const;
+    QString lastAnswerSymbol() const { return review_.symbolOf(lastAnswer_); }
+    MistakeReview* review() { return &review_; }
+
 signals:
-    // The screen's texts follow the language read at creation.
-    void langChanged();
+    void progressChanged();
+    void textLanguageChanged();
+    void stageChanged();
+    // A tap was scored; the last* properties tell how.
+    void answerGiven();
 
 private:
     friend class PauseSequence;
@@ -339,4 +390,18 @@ private:
     std::int32_t vastaus = 0;
     float time = 0.0f;
     QList<std::int32_t> kaytetyt;
+
+    struct RecordNews {
+        bool hadRecord = false; // a record was stored when the quiz began
+        bool newRecord = false;
+        std::int32_t correct = 0, wrong = 0, seconds = 0;
+    };
+    RecordNews news_;
+    QString textLanguage_ = QStringLiteral("fi");
+    bool resultsShown_ = false;
+    std::int32_t lastTapped_ = 0;
+    std::int32_t lastAnswer_ = 0;
+    bool lastCorrect_ = false;
+    QList<MistakeReview::Miss> misses_;
+    MistakeReview review_{this};
 };

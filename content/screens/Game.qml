@@ -4,6 +4,9 @@ import ElementQuiz
 // The game screen: the question, the live counters and the answer board.
 Item {
     id: screen
+    // The game's own texts in the screen's language, and the board's elements.
+    readonly property var texts: GameContent.ownTexts(manager.textLanguage)
+    readonly property var elements: GameContent.elements()
 
     Manager {
         id: manager
@@ -13,8 +16,8 @@ Item {
         vastaukset: GameContent.answers()
         tausta: backdrop
         ac: sounds
-        endScreen: resultsPanel
-        endBG: resultsBackdrop
+        endScreen: results.panel
+        endBG: results.backdrop
         oikeita: correctCount
         vaaria: wrongCount
         aika: clock
@@ -22,17 +25,18 @@ Item {
         metalli: legend.metal
         puolimetalli: legend.metalloid
         epametalli: legend.nonmetal
-        oikeitaTulos: resultRow.correct
-        oikeitaEnnatys: recordRow.correct
-        vaariaTulos: resultRow.wrong
-        vaariaEnnatys: recordRow.wrong
-        aikaTulos: resultRow.seconds
-        aikaEnnatys: recordRow.seconds
-        loppu: resultsTitle
-        tulos: resultRow.title
-        enkka: recordRow.title
-        uusi: tryAgain.label
-        valikkoon: toMenu.label
+        oikeitaTulos: results.resultRow.correct
+        oikeitaEnnatys: results.recordRow.correct
+        vaariaTulos: results.resultRow.wrong
+        vaariaEnnatys: results.recordRow.wrong
+        aikaTulos: results.resultRow.seconds
+        aikaEnnatys: results.recordRow.seconds
+        loppu: results.title
+        tulos: results.resultRow.title
+        enkka: results.recordRow.title
+        uusi: results.tryAgain.label
+        valikkoon: results.toMenu.label
+        review.elements: screen.elements
     }
     AudioController {
         id: sounds
@@ -69,12 +73,6 @@ Item {
     function periodPlace(row) { return row > 7 ? row - 2 + blockGap : row - 1 }
     readonly property real textSize: sideways ? Math.max(14, Math.min(cellWidth * 0.5, 26))
                                               : Math.max(12, Math.min(cellHeight * 0.45, cellWidth * 0.5))
-    // The game's own texts in the player's language, for screen readers; the screen's
-    // Finnish when no language is stored, as its other texts.
-    readonly property var texts: {
-        const own = GameContent.ownTexts(manager.lang)
-        return Object.keys(own).length > 0 ? own : GameContent.ownTexts("fi")
-    }
 
     Image {
         id: backdrop
@@ -91,13 +89,15 @@ Item {
         height: sideways ? cellHeight * 18 : cellHeight * span
         x: (screen.width - width) / 2
         y: sideways ? screen.height - margin - height : (screen.height - height) / 2
-        // Under the results nothing on the board takes the focus or a tap.
-        enabled: !resultsBackdrop.visible
+        // Under the results, and while it shows a mistake, nothing on the board takes the
+        // focus or a tap.
+        enabled: !results.backdrop.visible && !reviewBar.visible
         Accessible.role: Accessible.Grouping
         Accessible.name: texts.periodic_table
 
         Repeater {
-            model: GameContent.elements()
+            id: cells
+            model: screen.elements
             ElementCell {
                 required property var modelData
                 number: modelData.number
@@ -108,6 +108,59 @@ Item {
                 method: "vastaa" + modelData.number
                 x: (sideways ? periodPlace(modelData.row) : modelData.column - 1) * cellWidth
                 y: (sideways ? modelData.column - 1 : periodPlace(modelData.row)) * cellHeight
+                width: cellWidth
+                height: cellHeight
+            }
+        }
+
+        // Feedback on every answer: a flash on the cell tapped and, after a wrong one, the
+        // right cell picked out while the next question is already up.
+        CellMarker {
+            id: rightCellMarker
+            objectName: "rightCellMarker"
+            readonly property Item cell: cells.itemAt(manager.lastAnswer - 1)
+            visible: false
+            correct: true
+            x: cell ? cell.x : 0
+            y: cell ? cell.y : 0
+            width: cellWidth
+            height: cellHeight
+        }
+        AnswerFlash {
+            id: tapFlash
+            objectName: "tapFlash"
+            readonly property Item cell: cells.itemAt(manager.lastTapped - 1)
+            x: cell ? cell.x : 0
+            y: cell ? cell.y : 0
+            width: cellWidth
+            height: cellHeight
+        }
+        Connections {
+            target: manager
+            // The results put the feedback of the last answer away.
+            function onStageChanged() {
+                if (manager.resultsShown)
+                    rightCellMarker.stop()
+            }
+            function onAnswerGiven() {
+                tapFlash.start(manager.lastCorrect)
+                if (manager.lastCorrect)
+                    rightCellMarker.stop()
+                else
+                    rightCellMarker.pulse()
+            }
+        }
+
+        // A mistake from the results, on the board: the right cell and the one tapped.
+        Repeater {
+            model: manager.review.chosen ? [[manager.review.chosen.answer, true], [manager.review.chosen.tapped, false]] : []
+            CellMarker {
+                required property var modelData
+                readonly property Item cell: cells.itemAt(modelData[0] - 1)
+                objectName: modelData[1] ? "reviewAnswer" : "reviewTapped"
+                correct: modelData[1]
+                x: cell ? cell.x : 0
+                y: cell ? cell.y : 0
                 width: cellWidth
                 height: cellHeight
             }
@@ -201,99 +254,165 @@ Item {
         y: sideways ? counters.y + counters.height + textSize * 0.4 : legend.y + legend.height - height
     }
 
-
-    // Results: hidden until the pause after the last answer shows them.
-    Item {
-        id: resultsBackdrop
-        anchors.fill: parent
-        visible: false
-        Rectangle { anchors.fill: parent; color: "#A0000000" }
-        // Taps beside the panel go nowhere.
-        ButtonArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: resultsPanel.width
-            height: resultsPanel.height
-            radius: textSize
-            color: Colours.panel
-            border.color: "#60FFFFFF"
-            border.width: 1
+    // The right cell after a wrong answer, for a moment, while the next question is up.
+    Rectangle {
+        id: rightCellNote
+        objectName: "rightCellNote"
+        x: legend.x
+        y: legend.y
+        width: legend.width
+        height: legend.height
+        visible: rightCellMarker.visible
+        opacity: rightCellMarker.opacity
+        radius: height * 0.25
+        color: Colours.panel
+        Text {
+            anchors.fill: parent
+            anchors.margins: parent.height * 0.1
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
+            color: Colours.text
+            font.pixelSize: Math.max(12, legend.fontSize)
+            font.bold: true
+            // On its side the legend's place is a narrow column: the name wraps there.
+            wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
         }
     }
 
-    Column {
-        id: resultsPanel
-        visible: false
-        anchors.centerIn: parent
-        readonly property real fontSize: Math.max(14, Math.min(screen.height * 0.06, screen.width * 0.045))
-        readonly property real cellWidth: fontSize * 4.2
-        readonly property real titleWidth: fontSize * 6
-        width: titleWidth + 3 * cellWidth + 2 * padding
-        padding: fontSize
-        spacing: fontSize * 0.4
+    // How far the quiz is, and the way out of it, in the board's empty corner beside the
+    // f-block: under the first two groups upright, above the f-block on its side.
+    Text {
+        id: progress
+        objectName: "progress"
+        visible: manager.questionCount > 0
+        x: sideways ? board.x + periodPlace(9) * cellWidth : board.x
+        y: sideways ? board.y : board.y + 7.1 * cellHeight
+        width: 2 * cellWidth - cellWidth * 0.1
+        height: cellHeight * 0.75
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: manager.questionNumber + " / " + manager.questionCount
+        color: Colours.text
+        font.pixelSize: textSize
+        font.bold: true
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
+        Accessible.role: Accessible.StaticText
+        Accessible.name: (screen.texts.question_of || "").arg(manager.questionNumber).arg(manager.questionCount)
+    }
+    LeaveButton {
+        id: leaveButton
+        objectName: "leaveQuiz"
+        visible: manager.playing
+        target: manager
+        method: "leaveQuiz"
+        x: progress.x
+        y: sideways ? board.y + 0.8 * cellHeight : board.y + 7.9 * cellHeight
+        width: 2 * cellWidth - cellWidth * 0.1
+        height: cellHeight * (sideways ? 1.15 : 1.4)
+        fontSize: Math.max(12, Math.min(textSize * 0.85, cellWidth * 0.34))
+        text: screen.texts.leave_quiz || ""
+    }
+    BackKey {
+        target: manager
+        method: "goBack"
+    }
 
-        Text {
-            id: resultsTitle
-            width: parent.width - 2 * parent.padding
-            horizontalAlignment: Text.AlignHCenter
-            text: "Peli päättyi"
-            color: Colours.text
-            font.pixelSize: resultsPanel.fontSize * 1.4
-            font.bold: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
-        }
-        Row {
-            Item { width: resultsPanel.titleWidth; height: resultsPanel.fontSize * 1.4 }
-            Repeater {
-                model: [["correct", Colours.correct], ["wrong", Colours.wrong], ["time", Colours.text]]
-                Item {
-                    required property var modelData
-                    width: resultsPanel.cellWidth; height: resultsPanel.fontSize * 1.4
-                    ScoreMark { anchors.centerIn: parent; kind: parent.modelData[0]; color: parent.modelData[1]; width: resultsPanel.fontSize; height: width }
+    // A mistake on the board: the question and both cells, and the way back to the results.
+    // The board only shows it; its taps go nowhere.
+    ButtonArea {
+        anchors.fill: parent
+        visible: reviewBar.visible
+    }
+    Rectangle {
+        id: reviewBar
+        objectName: "reviewBar"
+        readonly property var mistake: manager.review.chosen
+        visible: mistake !== null
+        x: header.x
+        y: header.y
+        width: header.width
+        // Upright it takes the legend's row too; on its side, on the smallest phones, the
+        // top of the board as well, so that its texts keep 12 px.
+        height: sideways ? Math.max(header.height, 104) : 3 * cellHeight
+        radius: textSize * 0.5
+        color: Colours.panel
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - parent.height * 0.1
+            spacing: Math.min(parent.height * 0.04, textSize * 0.4)
+            Text {
+                id: reviewQuestion
+                width: parent.width
+                height: Math.min(reviewBar.height * 0.4, textSize * 3.2)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: reviewBar.mistake ? reviewBar.mistake.question : ""
+                color: Colours.text
+                font.pixelSize: Math.max(12, Math.min(textSize * 1.4, height * 0.6))
+                font.bold: true
+                wrapMode: Text.Wrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 9
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, textSize * 24)
+                height: Math.min(reviewBar.height * 0.22, textSize * 1.8)
+                AnswerChip {
+                    width: parent.width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    correct: true
+                    symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
+                    name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
+                    fontSize: Math.max(12, Math.min(textSize, parent.height * 0.55))
+                }
+                AnswerChip {
+                    width: parent.width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    correct: false
+                    symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
+                    name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
+                    fontSize: Math.max(12, Math.min(textSize, parent.height * 0.55))
                 }
             }
-        }
-        ResultRow {
-            id: resultRow
-            title.text: "Tulos"
-            fontSize: resultsPanel.fontSize
-            cellWidth: resultsPanel.cellWidth
-            titleWidth: resultsPanel.titleWidth
-        }
-        ResultRow {
-            id: recordRow
-            title.text: "Ennätys"
-            fontSize: resultsPanel.fontSize
-            cellWidth: resultsPanel.cellWidth
-            titleWidth: resultsPanel.titleWidth
-        }
-        Item { width: 1; height: resultsPanel.fontSize * 0.4 }
-        Row {
-            spacing: resultsPanel.fontSize
             PanelButton {
-                id: tryAgain
-                objectName: "tryAgain"
-                target: manager
-                method: "uusiYritys"
-                label.text: "Yritä uudestaan"
-                width: (resultsPanel.width - 2 * resultsPanel.padding - parent.spacing) / 2
-                height: Math.max(40, resultsPanel.fontSize * 2.6)
-            }
-            PanelButton {
-                id: toMenu
-                objectName: "toMenu"
-                target: manager
-                method: "takaisinValikkoon"
-                label.text: "Visavalikko"
-                width: (resultsPanel.width - 2 * resultsPanel.padding - parent.spacing) / 2
-                height: Math.max(40, resultsPanel.fontSize * 2.6)
+                id: backToResults
+                objectName: "backToResults"
+                target: manager.review
+                method: "backToResults"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width * 0.6, textSize * 14)
+                height: Math.min(reviewBar.height * 0.3, textSize * 2.4)
+                label.text: screen.texts.back_to_results || ""
+                label.font.pixelSize: Math.min(height * 0.42, textSize)
             }
         }
     }
-    // With the results shown, the keyboard goes on from the panel's first button.
+
+    ResultsPanel {
+        id: results
+        anchors.fill: parent
+        quiz: manager
+        texts: screen.texts
+    }
+
+    // The keyboard goes on from the first button of what comes up: the results, a mistake
+    // shown on the board.
     Connections {
-        target: resultsPanel
-        function onVisibleChanged() { if (resultsPanel.visible) tryAgain.forceActiveFocus(Qt.TabFocusReason) }
+        target: results.panel
+        function onVisibleChanged() { if (results.panel.visible) results.tryAgain.forceActiveFocus(Qt.TabFocusReason) }
+    }
+    Connections {
+        target: reviewBar
+        function onVisibleChanged() {
+            if (reviewBar.visible)
+                backToResults.forceActiveFocus(Qt.TabFocusReason)
+            else if (results.panel.visible)
+                results.tryAgain.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 }

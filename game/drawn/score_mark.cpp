@@ -49,5 +49,14 @@ void ScoreMark::paint(QPainter* painter) {
         const QPointF centre(w / 2, h / 2);
         painter->drawLine(centre, QPointF(w / 2, h * 0.22));
         painter->drawLine(centre, QPointF(w * 0.74, h / 2));
+    } else if (kind_ == QLatin1String("more") || kind_ == QLatin1String("back")) {
+        // A chevron: on to something, or back from it.
+        const bool back = kind_ == QLatin1String("back");
+        QPainterPath chevron;
+        chevron.moveTo(w * (back ? 0.66 : 0.34), h * 0.14);
+        chevron.lineTo(w * (back ? 0.3 : 0.7), h * 0.5);
+        chevron.lineTo(w * (back ? 0.66 : 0.34), h * 0.86);
+        painter->setPen(pen);
+        painter->drawPath(chevron);
     }
 }

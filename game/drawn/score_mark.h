@@ -4,7 +4,8 @@
 #include <QQuickPaintedItem>
 #include <QString>
 
-// A tick ("correct"), a cross ("wrong") or a clock face ("time"), drawn as strokes so that it
+// A tick ("correct"), a cross ("wrong"), a clock face ("time") or a chevron to the right
+// ("more") or the left ("back"), drawn as strokes so that it
 // needs no font. One item where shapes built of rectangles took seven: a quiz menu shows
 // fifteen of them.
 class ScoreMark : public QQuickPaintedItem {

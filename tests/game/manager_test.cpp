@@ -38,6 +38,10 @@ private slots:
     void panelButtons();
     void languageRows_data();
     void languageRows();
+    void feedbackAndProgress();
+    void mistakesReview();
+    void wayOut_data();
+    void wayOut();
 };
 
 void ManagerTest::tenQuestionsWithoutRepeats() {
@@ -256,6 +260,7 @@ void ManagerTest::newRecord_data() {
     QTest::newRow("same score, same time") << true << 7 << 42 << 7 << 42.0f << false;
     QTest::newRow("same score, time rounds to the same") << true << 7 << 42 << 7 << 41.6f << false;
     QTest::newRow("same score, a second faster") << true << 7 << 42 << 7 << 41.0f << true;
+    QTest::newRow("same score, slower") << true << 7 << 42 << 7 << 50.0f << false;
     QTest::newRow("more right, slower") << true << 7 << 42 << 8 << 90.0f << true;
     QTest::newRow("fewer right, faster") << true << 7 << 42 << 6 << 10.0f << false;
     QTest::newRow("all right against a perfect record in 0 s")
@@ -293,6 +298,14 @@ void ManagerTest::newRecord() {
     QCOMPARE(game.text("vaariaTulos"), QString::number(10 - correct));
     QCOMPARE(game.text("aikaTulos"), resultSeconds);
     QCOMPARE(game.store.writes, newRecord ? 3 : 0);
+    // The panel says so only for a new record, and names the record it beat.
+    QCOMPARE(game.manager.newRecord(), newRecord);
+    QCOMPARE(game.manager.firstRecord(), newRecord && !hadRecord);
+    if (newRecord && hadRecord) {
+        QCOMPARE(game.manager.beatenCorrect(), QString::number(recordCorrect));
+        QCOMPARE(game.manager.beatenWrong(), QString::number(10 - recordCorrect));
+        QCOMPARE(game.manager.beatenSeconds(), seconds::text(recordSeconds));
+    }
     if (newRecord) {
         QCOMPARE(game.text("oikeitaEnnatys"), game.text("oikeitaTulos"));
         QCOMPARE(game.text("vaariaEnnatys"), game.text("vaariaTulos"));
@@ -362,6 +375,9 @@ void ManagerTest::secondPause() {
         QVERIFY(!running.wait);
     game.waitOneSecond();
     QCOMPARE(game.store.writes, 3);
+    // The tie of the second pause does not take back the news of the first.
+    QVERIFY(game.manager.newRecord());
+    QVERIFY(game.manager.firstRecord());
 }
 
 void ManagerTest::panelButtons_data() {
@@ -398,41 +414,47 @@ void ManagerTest::languageRows_data() {
     QTest::addColumn<QString>("nonmetal");
     QTest::addColumn<QString>("recordTitle");
     QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("textLanguage");
     // What the content gives the labels before any row applies.
     const QString none = QStringLiteral("content");
     QTest::newRow("en") << "en"
                         << "en 0"
                         << "Nonmetal"
                         << "Record"
-                        << "Quiz menu";
+                        << "Quiz menu"
+                        << "en";
     QTest::newRow("fi keeps the content's bank") << "fi"
                                                  << "fi 0"
                                                  << "Epämetalli"
                                                  << "Ennätys"
-                                                 << "Visavalikko";
+                                                 << "Visavalikko"
+                                                 << "fi";
     QTest::newRow("da keeps its trailing space") << "da"
                                                  << "da 0"
                                                  << "Ikkemetal"
                                                  << "Optage "
-                                                 << "Quiz-menu";
+                                                 << "Quiz-menu"
+                                                 << "da";
     QTest::newRow("zh") << "zh"
                         << "zh 0"
                         << "非金属元素"
                         << "记录"
-                        << "测验菜单";
+                        << "测验菜单"
+                        << "zh";
     QTest::newRow("zhtw") << "zhtw"
                           << "zhtw 0"
                           << "Nonmetals"
                           << "記錄"
-                          << "測驗菜單";
+                          << "測驗菜單"
+                          << "zhtw";
     QTest::newRow("upper case matches nothing") << "EN"
-                                                << "fi 0" << none << none << none;
+                                                << "fi 0" << none << none << none << "fi";
     QTest::newRow("no stored language") << ""
-                                        << "fi 0" << none << none << none;
+                                        << "fi 0" << none << none << none << "fi";
     QTest::newRow("unknown code") << "xx"
-                                  << "fi 0" << none << none << none;
+                                  << "fi 0" << none << none << none << "fi";
     QTest::newRow("prefix of a code") << "zht"
-                                      << "fi 0" << none << none << none;
+                                      << "fi 0" << none << none << none << "fi";
 }
 
 void ManagerTest::languageRows() {
@@ -449,6 +471,151 @@ void ManagerTest::languageRows() {
     QTEST(game.text("epametalli"), "nonmetal");
     QTEST(game.text("enkka"), "recordTitle");
     QTEST(game.text("valikkoon"), "menuButton");
+    // The game's own texts follow the fixed ones: Finnish unless a row applied.
+    QTEST(game.manager.textLanguage(), "textLanguage");
+}
+
+// Every scored tap says at once how it went and, when wrong, which cell was right, while
+// the next question is already up; the question number counts along.
+void ManagerTest::feedbackAndProgress() {
+    GameScreenFixture game;
+    game.store.setInt(settings::kQuestionCount, 10);
+    game.store.setText(settings::kLanguage, QStringLiteral("en"));
+    // The backdrop, then questions 25 (element 26), 7 (element 8) and 3.
+    game.random.script = {0, 25, 7, 3};
+    int feedbacks = 0;
+    QObject::connect(&game.manager, &Manager::answerGiven, [&feedbacks] { ++feedbacks; });
+    game.open();
+    QCOMPARE(game.manager.questionCount(), 10);
+    QCOMPARE(game.manager.questionNumber(), 1);
+    QVERIFY(game.manager.playing());
+
+    game.tap(30);
+    QCOMPARE(feedbacks, 1);
+    QCOMPARE(game.manager.lastTapped(), 30);
+    QCOMPARE(game.manager.lastAnswer(), 26);
+    QVERIFY(!game.manager.lastCorrect());
+    QCOMPARE(game.manager.lastAnswerName(), QStringLiteral("en 25"));
+    // The next question is there, and the very next tap answers it.
+    QCOMPARE(game.manager.questionNumber(), 2);
+    QCOMPARE(game.manager.currentAnswer(), 8);
+    game.tap(8);
+    QCOMPARE(feedbacks, 2);
+    QCOMPARE(game.manager.correct(), 1);
+    QCOMPARE(game.manager.wrong(), 1);
+    QVERIFY(game.manager.lastCorrect());
+    QCOMPARE(game.manager.lastTapped(), 8);
+    QCOMPARE(game.manager.questionNumber(), 3);
+
+    for (int tap = 3; tap <= 10; ++tap)
+        game.tapWrong();
+    QVERIFY(!game.manager.playing());
+    QCOMPARE(game.manager.questionNumber(), 10);
+    QCOMPARE(feedbacks, 10);
+    // Taps after the end are not scored, so they say nothing.
+    game.tap(1);
+    QCOMPARE(feedbacks, 10);
+    QCOMPARE(game.manager.questionNumber(), 10);
+}
+
+// The results list exactly the questions answered wrongly, in the order they came, each
+// with its answer and the cell tapped, named from the bank of the player's language.
+void ManagerTest::mistakesReview() {
+    GameScreenFixture game;
+    game.store.setInt(settings::kQuestionCount, 10);
+    game.store.setText(settings::kLanguage, QStringLiteral("en"));
+    QVariantList elements;
+    for (int n = 1; n <= 118; ++n)
+        elements.push_back(QVariantMap{{QStringLiteral("number"), n},
+                                       {QStringLiteral("symbol"), QStringLiteral("S%1").arg(n)}});
+    game.manager.review()->elements = elements;
+    // Question i < 118 names element i + 1; question 130 asks for element 130 * 7 % 118 + 1.
+    game.random.script = {0, 130, 1, 2, 3, 4, 5, 6, 7, 8, 0};
+    game.open();
+    for (int element : {60, 2, 118, 4, 5, 1, 7, 8, 9, 1})
+        game.tap(element);
+    QCOMPARE(game.manager.wrong(), 3);
+    QVERIFY(game.manager.review()->empty());
+    game.waitOneSecond();
+
+    struct Expected {
+        const char* question;
+        int answer;
+        int tapped;
+    };
+    const Expected expected[] = {{"en 130", 85, 60}, {"en 2", 3, 118}, {"en 5", 6, 1}};
+    MistakeReview& review = *game.manager.review();
+    QCOMPARE(review.mistakes().size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < review.mistakes().size(); ++i) {
+        const Mistake& m = *review.at(i);
+        const Expected& e = expected[i];
+        QCOMPARE(m.question, QLatin1String(e.question));
+        QCOMPARE(m.answer, e.answer);
+        QCOMPARE(m.answerSymbol, QStringLiteral("S%1").arg(e.answer));
+        QCOMPARE(m.answerName, QStringLiteral("en %1").arg(e.answer - 1));
+        QCOMPARE(m.tapped, e.tapped);
+        QCOMPARE(m.tappedSymbol, QStringLiteral("S%1").arg(e.tapped));
+        QCOMPARE(m.tappedName, QStringLiteral("en %1").arg(e.tapped - 1));
+    }
+
+    // A mistake goes to the board and back; a later pause keeps the list as it was.
+    QCOMPARE(review.chosen(), nullptr);
+    QVERIFY(fakes::press(*review.mistakes().at(1), "show"));
+    QCOMPARE(review.chosen(), review.mistakes().at(1));
+    game.tap(50);
+    game.waitOneSecond();
+    QCOMPARE(review.mistakes().size(), qsizetype(std::size(expected)));
+    QVERIFY(fakes::press(review, "backToResults"));
+    QCOMPARE(review.chosen(), nullptr);
+}
+
+// The leave button and the back key, at each stage of a quiz. Leaving stores nothing: the
+// quiz under way would have been a first record.
+void ManagerTest::wayOut_data() {
+    QTest::addColumn<QByteArray>("handler");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QStringList>("loads");
+    QTest::addColumn<int>("clicks");
+    const QStringList menu{QStringLiteral("GameMenu")};
+    QTest::newRow("leave button while playing")
+        << QByteArray("leaveQuiz") << "playing" << menu << 1;
+    QTest::newRow("back key while playing") << QByteArray("goBack") << "playing" << menu << 1;
+    // The results are a second away: a late press must not throw them away.
+    QTest::newRow("leave button in the pause")
+        << QByteArray("leaveQuiz") << "pause" << QStringList{} << 0;
+    QTest::newRow("back key in the pause") << QByteArray("goBack") << "pause" << QStringList{} << 0;
+    QTest::newRow("back key on the results") << QByteArray("goBack") << "results" << menu << 0;
+    QTest::newRow("back key with a mistake on the board")
+        << QByteArray("goBack") << "board" << QStringList{} << 0;
+}
+
+void ManagerTest::wayOut() {
+    QFETCH(QByteArray, handler);
+    QFETCH(QString, stage);
+    GameScreenFixture game;
+    game.store.setInt(settings::kQuestionCount, 10);
+    game.open();
+    game.manager.frame(12.0f);
+    game.store.writes = 0;
+    const int answers = stage == QLatin1String("playing") ? 4 : 10;
+    for (int tap = 0; tap < answers; ++tap)
+        tap % 2 ? game.tapWrong() : game.tapRight();
+    if (stage == QLatin1String("results") || stage == QLatin1String("board")) {
+        game.waitOneSecond();
+        game.store.writes = 0;
+    }
+    if (stage == QLatin1String("board"))
+        QVERIFY(fakes::press(*game.manager.review()->mistakes().first(), "show"));
+
+    QVERIFY(fakes::press(game.manager, handler.constData()));
+    QTEST(game.loader.loads, "loads");
+    QTEST(game.click.plays, "clicks");
+    QCOMPARE(game.store.writes, 0);
+    QCOMPARE(game.manager.review()->chosen(), nullptr);
+    // A quiz left while playing has no pause to come; one left in its pause still has it.
+    game.waitOneSecond();
+    QCOMPARE(game.shown("endScreen"), stage != QLatin1String("playing"));
+    if (stage == QLatin1String("playing")) QCOMPARE(game.store.writes, 0);
 }
 
 QTEST_MAIN(ManagerTest)

@@ -186,7 +186,8 @@ struct Player {
         QQuickItem* screen = game->runtime().screens().currentScreen();
         return screen ? screen->findChild<C*>() : nullptr;
     }
-    bool inPause() const { return quiz && quiz->finished() && !resultsShown(); }
+    // Once shown, the results may give way to a mistake on the board: that is no pause.
+    bool inPause() const { return quiz && quiz->finished() && !quiz->resultsShown(); }
     bool resultsShown() const {
         return quiz && game->onScreen(qobject_cast<QQuickItem*>(
                            quiz->property("endScreen").value<QObject*>()));

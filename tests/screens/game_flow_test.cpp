@@ -10,6 +10,8 @@
 #include "services/settings_keys.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineF>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -47,6 +49,21 @@ qint64 playQuiz(ScreenHarness& game, int questions, int right) {
     return sinceLastTap.elapsed();
 }
 
+QPointF centreOf(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+// Whether the item stands over the cell: a pulse scales it about its centre.
+bool over(const QQuickItem* item, ScreenHarness& game, int cell) {
+    const QQuickItem* target = game.find(QStringLiteral("cell%1").arg(cell));
+    return item && target && QLineF(centreOf(item), centreOf(target)).length() < 1.0;
+}
+
+QByteArray settingsFile(const QString& folder) {
+    QFile file(folder + QStringLiteral("/settings.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class GameFlowTest : public QObject {
@@ -57,6 +74,10 @@ private slots:
     void tryAgainLoadsTheRecord();
     void languageMenuKeepsRecords();
     void touchAnswers();
+    void wrongTapMarksTheRightCell();
+    void leaveQuiz_data();
+    void leaveQuiz();
+    void mistakeOnTheBoard();
 };
 
 void GameFlowTest::firstLaunchToRecord() {
@@ -164,6 +185,119 @@ void GameFlowTest::touchAnswers() {
     QTest::touchEvent(&game.runtime().window(), finger.get()).release(0, from + QPoint(0, 200));
     QTest::qWait(50);
     QCOMPARE(manager->correct() + manager->wrong(), 1);
+}
+
+// A wrong tap flashes the cell tapped and picks out the right one, named below the
+// question; the next tap, at once, answers the next question and is flashed in its turn.
+void GameFlowTest::wrongTapMarksTheRightCell() {
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    auto* manager = controllerOf<Manager>(game);
+    QQuickItem* marker = game.find(QStringLiteral("rightCellMarker"));
+    QQuickItem* flash = game.find(QStringLiteral("tapFlash"));
+    QQuickItem* note = game.find(QStringLiteral("rightCellNote"));
+    QVERIFY(marker && flash && note);
+    QVERIFY(!marker->isVisible() && !flash->isVisible());
+    QCOMPARE(game.find(QStringLiteral("progress"))->property("text").toString(),
+             QStringLiteral("1 / 10"));
+
+    const int right = manager->currentAnswer();
+    const int wrong = right % 118 + 1;
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(wrong)));
+    QVERIFY(game.onScreen(flash) && over(flash, game, wrong));
+    QVERIFY(game.onScreen(marker) && over(marker, game, right));
+    QVERIFY(game.onScreen(note));
+    const QString said = note->childItems().first()->property("text").toString();
+    QVERIFY2(said.contains(manager->lastAnswerName()) && !manager->lastAnswerName().isEmpty(),
+             qPrintable(said));
+
+    const int next = manager->currentAnswer();
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(next)));
+    QCOMPARE(manager->correct(), 1);
+    QCOMPARE(manager->wrong(), 1);
+    QVERIFY(over(flash, game, next));
+    // A right answer puts the old mark away: it would seem to be about the new question.
+    QVERIFY(!marker->isVisible());
+    QCOMPARE(game.find(QStringLiteral("progress"))->property("text").toString(),
+             QStringLiteral("3 / 10"));
+    // Left alone, the mark goes by itself.
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer() % 118 + 1)));
+    QVERIFY(marker->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!marker->isVisible() && !flash->isVisible(), 5000);
+}
+
+// The leave button, Escape and the back key: straight back to the quiz menu, and the
+// quiz under way, which would have been a first record, leaves nothing in the settings.
+void GameFlowTest::leaveQuiz_data() {
+    QTest::addColumn<int>("key"); // 0: the leave button
+    QTest::newRow("leave button") << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("back key") << int(Qt::Key_Back);
+}
+
+void GameFlowTest::leaveQuiz() {
+    QFETCH(int, key);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    QVERIFY(game.start(QStringLiteral("GameMenu")));
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    auto* manager = controllerOf<Manager>(game);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
+    QVERIFY(game.runtime().store().waitForDisk());
+    const QByteArray before = settingsFile(game.settingsFolder());
+    QVERIFY(!before.isEmpty());
+
+    if (key)
+        QTest::keyClick(&game.runtime().window(), Qt::Key(key));
+    else
+        QVERIFY(game.tap(QStringLiteral("leaveQuiz")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    // Longer than the pause of a finished quiz would take.
+    QTest::qWait(1200);
+    QVERIFY(game.runtime().store().waitForDisk());
+    QCOMPARE(settingsFile(game.settingsFolder()), before);
+    QVERIFY(!settings::readRecord(game.runtime().store(), 10));
+    QVERIFY(!shownOnScreen(game, controllerOf<QuizMenu>(game), "enkka10"));
+}
+
+// A mistake chosen on the results shows its two cells on the board; the board takes no
+// answers then, and the way back leads to the results, then to the quiz menu.
+void GameFlowTest::mistakeOnTheBoard() {
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game")));
+    QVERIFY(playQuiz(game, 10, 7) > 0);
+    auto* manager = controllerOf<Manager>(game);
+    QVERIFY(game.onScreen(game.find(QStringLiteral("recordNews"))));
+    QCOMPARE(manager->review()->mistakes().size(), 3);
+    QVERIFY(game.onScreen(game.find(QStringLiteral("mistake3"))));
+    QVERIFY(!game.find(QStringLiteral("mistake4")));
+
+    const Mistake* mistake = manager->review()->at(1);
+    QVERIFY(game.tap(QStringLiteral("mistake2")));
+    QVERIFY(!game.onScreen(game.find(QStringLiteral("tryAgain"))));
+    QVERIFY(game.onScreen(game.find(QStringLiteral("reviewBar"))));
+    QTRY_VERIFY(over(game.find(QStringLiteral("reviewAnswer")), game, mistake->answer));
+    QVERIFY(over(game.find(QStringLiteral("reviewTapped")), game, mistake->tapped));
+    const int remaining = manager->remaining();
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(mistake->answer)));
+    QCOMPARE(manager->remaining(), remaining);
+
+    QVERIFY(game.tap(QStringLiteral("backToResults")));
+    QVERIFY(game.onScreen(game.find(QStringLiteral("tryAgain"))));
+    QVERIFY(!game.find(QStringLiteral("reviewAnswer")));
+    QVERIFY(game.tap(QStringLiteral("mistake1")));
+    QTest::keyClick(&game.runtime().window(), Qt::Key_Escape);
+    QVERIFY(game.onScreen(game.find(QStringLiteral("tryAgain"))));
+    QCOMPARE(game.currentScreen(), QStringLiteral("Game"));
+    QTest::keyClick(&game.runtime().window(), Qt::Key_Escape);
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
 }
 
 QTEST_MAIN(GameFlowTest)

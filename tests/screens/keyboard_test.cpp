@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <queue>
 
@@ -90,7 +91,7 @@ void KeyboardTest::arrowsFollowTheTable_data() {
     // rows, and back up into the main table.
     QTest::newRow("H right to He") << wide << 1 << int(Qt::Key_Right) << 2;
     QTest::newRow("Ba right over the gap to Hf") << wide << 56 << int(Qt::Key_Right) << 72;
-    QTest::newRow("Ra down into the f-block") << wide << 88 << int(Qt::Key_Down) << 57;
+    QTest::newRow("Rf down into the f-block") << wide << 104 << int(Qt::Key_Down) << 58;
     QTest::newRow("La down to Ac") << wide << 57 << int(Qt::Key_Down) << 89;
     QTest::newRow("Ac up to La") << wide << 89 << int(Qt::Key_Up) << 57;
     QTest::newRow("Ce up to Rf") << wide << 58 << int(Qt::Key_Up) << 104;
@@ -98,7 +99,7 @@ void KeyboardTest::arrowsFollowTheTable_data() {
     // On its side (groups as rows, periods as columns) the keys follow what is drawn.
     QTest::newRow("side: H right to Li") << upright << 1 << int(Qt::Key_Right) << 3;
     QTest::newRow("side: H down the group to He") << upright << 1 << int(Qt::Key_Down) << 2;
-    QTest::newRow("side: Ra right into the f-block") << upright << 88 << int(Qt::Key_Right) << 57;
+    QTest::newRow("side: Rf right into the f-block") << upright << 104 << int(Qt::Key_Right) << 58;
     QTest::newRow("side: Lr left to Lu") << upright << 103 << int(Qt::Key_Left) << 71;
     QTest::newRow("side: Lu left back to Ts") << upright << 71 << int(Qt::Key_Left) << 117;
 }
@@ -154,17 +155,32 @@ void KeyboardTest::wholeQuizByKeys() {
     }
     QCOMPARE(manager->correct(), 7);
 
-    // The results take the focus; Tab goes round the panel's buttons, not the board below.
+    // The results take the focus; Tab goes round the panel's buttons (the three mistakes
+    // among them), never to the board below.
     QQuickItem* tryAgain = game.find(QStringLiteral("tryAgain"));
     QQuickItem* toMenu = game.find(QStringLiteral("toMenu"));
+    auto* panel = qobject_cast<QQuickItem*>(manager->property("endScreen").value<QObject*>());
     QVERIFY(QTest::qWaitFor([&] { return game.onScreen(toMenu); }, 3000));
+    QQuickItem* firstMistake = game.find(QStringLiteral("mistake1"));
     QCOMPARE(focused(game), tryAgain);
-    press(game, Qt::Key_Tab);
-    QCOMPARE(focused(game), toMenu);
-    press(game, Qt::Key_Tab);
+    QSet<QQuickItem*> stops;
+    for (int i = 0; i < 12 && !stops.contains(focused(game)); ++i) {
+        stops.insert(focused(game));
+        QVERIFY2(panel->isAncestorOf(focused(game)), qPrintable(focused(game)->objectName()));
+        press(game, Qt::Key_Tab);
+    }
     QCOMPARE(focused(game), tryAgain);
-    press(game, Qt::Key_Right);
-    QCOMPARE(focused(game), toMenu);
+    QVERIFY(stops.contains(toMenu) && stops.contains(firstMistake));
+
+    // A mistake opened by Enter shows on the board with the way back in focus; Enter goes
+    // back to the results, and on to the quiz menu.
+    QVERIFY(arrowTo(game, firstMistake));
+    press(game, Qt::Key_Return);
+    QTRY_VERIFY(game.onScreen(game.find(QStringLiteral("reviewBar"))));
+    QCOMPARE(focused(game), game.find(QStringLiteral("backToResults")));
+    press(game, Qt::Key_Return);
+    QTRY_VERIFY(game.onScreen(toMenu));
+    QVERIFY(arrowTo(game, toMenu));
     press(game, Qt::Key_Return);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     auto* menu = shown<QuizMenu>(game);

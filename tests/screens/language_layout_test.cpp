@@ -8,6 +8,7 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "services/game_content.h"
 #include "services/languages.h"
 #include "services/settings_keys.h"
 
@@ -82,7 +83,7 @@ QList<std::pair<QQuickItem*, QRectF>> drawnPieces(ScreenHarness& game, QQuickIte
             pieces.push_back({item, drawnTextBox(item)});
         else if (qobject_cast<engine::ButtonArea*>(item) && !item->objectName().isEmpty())
             pieces.push_back({item, sceneBox(item)});
-        else if (item->inherits("engine::ScoreMark"))
+        else if (item->inherits("ScoreMark"))
             pieces.push_back({item, sceneBox(item)});
     }
     return pieces;
@@ -112,6 +113,13 @@ QStringList overlaps(ScreenHarness& game, QQuickItem* root) {
     return faults;
 }
 
+// A text in a list that scrolls is seen when the list is scrolled to it.
+bool inList(const QQuickItem* item) {
+    for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
+        if (around->inherits("QQuickFlickable")) return true;
+    return false;
+}
+
 // What is wrong with how one text label shows its text, or nothing.
 QString layoutFault(ScreenHarness& game, QQuickItem* label) {
     const QString text = label->property("text").toString();
@@ -129,7 +137,7 @@ QString layoutFault(ScreenHarness& game, QQuickItem* label) {
                     .arg(height);
     else if (label->property("truncated").toBool())
         fault = QStringLiteral("is cut short");
-    else if (!game.onScreen(label))
+    else if (!game.onScreen(label) && !inList(label))
         fault = QStringLiteral("lies outside the window");
     else if (const qreal size = drawnTextSize(label); size < kSmallestText)
         fault = QStringLiteral("is drawn at %1 px").arg(size);
@@ -197,6 +205,8 @@ private slots:
     void initTestCase() { QVERIFY(loadGameContent()); }
     void gameScreen_data() { addLanguageRows(); }
     void gameScreen();
+    void quizStates_data();
+    void quizStates();
     void quizMenu_data() { addLanguageRows(); }
     void quizMenu();
     void languageMenu_data();
@@ -266,6 +276,53 @@ void LanguageLayoutTest::gameScreen() {
     faults += layoutFaults(game);
     faults += overlaps(game, qobject_cast<QQuickItem*>(field(manager, "endScreen")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// What a quiz adds to the game screen as it goes, played once per language and looked at
+// in every size: the right cell named after a wrong tap, the record news (a first record,
+// then one that beats a stored record), the mistakes, and a mistake on the board.
+void LanguageLayoutTest::quizStates_data() {
+    QTest::addColumn<QString>("code");
+    for (const Language& language : kLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+void LanguageLayoutTest::quizStates() {
+    QFETCH(QString, code);
+    for (const bool beatStored : {false, true}) {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        game.runtime().store().setInt(settings::kQuestionCount, 10);
+        if (beatStored) settings::writeRecord(game.runtime().store(), 10, 1, 9999);
+        QVERIFY(game.start(QStringLiteral("Game"), kSizes[0].size));
+        auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+        QVERIFY(manager);
+        QStringList faults;
+        const auto inEverySize = [&](const char* state) {
+            for (const Size& s : kSizes) {
+                game.resize(s.size);
+                for (const QString& fault : layoutFaults(game))
+                    faults << QStringLiteral("%1, %2: %3")
+                                  .arg(QLatin1String(state), QLatin1String(s.name), fault);
+            }
+        };
+        const auto tap = [&](bool right) {
+            const int answer = manager->currentAnswer();
+            return game.tap(QStringLiteral("cell%1").arg(right ? answer : answer % 118 + 1));
+        };
+        QVERIFY(tap(false));
+        inEverySize("after a wrong tap");
+        QVERIFY(tap(true));
+        for (int i = 2; i < 10; ++i)
+            QVERIFY(tap(false));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return game.onScreen(game.find(QStringLiteral("tryAgain"))); }, 3000));
+        QVERIFY(manager->newRecord());
+        inEverySize(beatStored ? "results, record beaten" : "results, first record");
+        QVERIFY(game.tap(QStringLiteral("mistake1")));
+        inEverySize("a mistake on the board");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 }
 
 void LanguageLayoutTest::quizMenu() {

@@ -4,6 +4,7 @@
 
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
+#include "game/manager.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
@@ -37,8 +38,13 @@ QList<QQuickItem*> visibleButtons(QQuickItem* root) {
     return buttons;
 }
 
+// What the player sees of the item: its box, cut down by every clipping item around it.
 QRectF sceneBox(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem())
+        if (around->clip())
+            box &= around->mapRectToScene(QRectF(0, 0, around->width(), around->height()));
+    return box;
 }
 
 } // namespace
@@ -54,12 +60,18 @@ void RenderScreensTest::screens_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("storedRecord");
+    QTest::addColumn<QString>("then");
     QTest::addColumn<QSize>("size");
     struct Case {
         const char* name;
         const char* screen;
         const char* language;
         int answered;
+        int right = 0;             // the first answers given right, the rest anywhere
+        bool storedRecord = false; // a record of 10 to beat: 3 right in 40 s
+        const char* then = "";     // a button tapped at the end
     };
     // answered -1: the language list scrolled to its end.
     const Case cases[] = {{"language-menu", "LanguageMenu", "", 0},
@@ -68,23 +80,32 @@ void RenderScreensTest::screens_data() {
                           {"quiz-menu-ja", "GameMenu", "ja", 0},
                           {"game-en", "Game", "en", 3},
                           {"game-ru", "Game", "ru", 3},
-                          {"results-fr", "Game", "fr", 10}};
+                          {"feedback-right-de", "Game", "de", 2, 2},
+                          {"results-fr", "Game", "fr", 10},
+                          {"record-beaten-en", "Game", "en", 10, 6, true},
+                          {"no-mistakes-es", "Game", "es", 10, 10},
+                          {"mistake-on-board-en", "Game", "en", 10, 4, false, "mistake2"}};
     for (const Case& c : cases)
         for (const Size& s : kSizes)
             QTest::addRow("%s-%s", c.name, s.name)
-                << c.screen << c.language << c.answered << s.size;
+                << c.screen << c.language << c.answered << c.right << c.storedRecord
+                << QString::fromLatin1(c.then) << s.size;
 }
 
 void RenderScreensTest::screens() {
     QFETCH(QString, screen);
     QFETCH(QString, language);
     QFETCH(int, answered);
+    QFETCH(int, right);
+    QFETCH(bool, storedRecord);
+    QFETCH(QString, then);
     QFETCH(QSize, size);
 
     ScreenHarness game;
     if (!language.isEmpty()) game.runtime().store().setText(settings::kLanguage, language);
     game.runtime().store().setInt(settings::kQuestionCount, 10);
     settings::writeRecord(game.runtime().store(), 25, 21, 97);
+    if (storedRecord) settings::writeRecord(game.runtime().store(), 10, 3, 40);
     // The language screen passes straight on when a language is stored.
     QVERIFY(game.start(screen, size));
     QVERIFY(game.waitForScreen(screen));
@@ -94,10 +115,19 @@ void RenderScreensTest::screens() {
         QVERIFY(list);
         list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
     }
-    for (int i = 0; i < answered; ++i)
-        QVERIFY(game.tap(QStringLiteral("cell%1").arg(1 + i * 7)));
+    for (int i = 0; i < answered; ++i) {
+        const Manager* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+        QVERIFY(manager);
+        int cell = 1 + i * 7;
+        if (i < right)
+            cell = manager->currentAnswer();
+        else if (right && cell == manager->currentAnswer())
+            cell = cell % 118 + 1;
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(cell)));
+    }
     if (answered >= 10)
         QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find("tryAgain")); }, 3000));
+    if (!then.isEmpty()) QVERIFY(game.tap(then));
     QTest::qWait(100);
 
     const QImage picture = game.grab();
@@ -110,11 +140,14 @@ void RenderScreensTest::screens() {
     QQuickItem* root = game.runtime().screens().currentScreen();
     const QList<QQuickItem*> buttons = visibleButtons(root);
     QVERIFY(!buttons.isEmpty());
+    // Over the results, or over a mistake shown on the board, the cells take no taps.
     const bool resultsShown = answered >= 10;
     for (QQuickItem* a : buttons) {
         const bool underPanel = resultsShown && a->objectName().startsWith(QLatin1String("cell"));
         if (underPanel) continue;
         const QRectF box = sceneBox(a);
+        // A row of a list scrolled out of sight.
+        if (box.isEmpty()) continue;
         if (!a->objectName().startsWith(QLatin1String("StartGame")))
             QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(box),
                      qPrintable(a->objectName()));

@@ -117,7 +117,46 @@ class AudibleTest : public QObject {
 private slots:
     void analysisFindsFaults_data();
     void analysisFindsFaults();
+    void removedVoicePlaysToItsEnd();
     void everyTapOfAQuizIsHeard();
+    void clicksAcrossAScreenChange();
+
+private:
+    // One server for the whole run: Qt's sound stays with the first server it reached.
+    bool startPulse(QString* error) {
+        if (pulse_) return true;
+        auto pulse = std::make_unique<PulseServer>();
+        if (!pulse->start(error)) return false;
+        pulse->useInThisProcess();
+        pulse_ = std::move(pulse);
+        return true;
+    }
+    // The game in English with sound, on the screen given, playing into the test's server.
+    std::unique_ptr<ScreenHarness> startGame(const QString& screen, int questions, QString* error) {
+        if (!startPulse(error)) {
+            *error = QStringLiteral("cannot start the test's own PulseAudio server: ") + *error;
+            return nullptr;
+        }
+        auto game = std::make_unique<ScreenHarness>(QString(), true);
+        engine::AudioMixer* mixer = game->runtime().mixer();
+        game->runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+        if (questions) game->runtime().store().setInt(settings::kQuestionCount, questions);
+        if (!mixer || !game->start(screen)) {
+            *error = QStringLiteral("the game did not start with sound");
+            return nullptr;
+        }
+        // The output opens once the first frame is shown.
+        if (!QTest::qWaitFor([mixer] { return mixer->hasOutput(); }, 5000)) {
+            *error = QStringLiteral("the mixer opened no output on the test's sound server");
+            return nullptr;
+        }
+        if (!game->waitForScreen(screen)) {
+            *error = screen + QStringLiteral(" did not come up");
+            return nullptr;
+        }
+        return game;
+    }
+    std::unique_ptr<PulseServer> pulse_;
 };
 
 // The analysis itself, on recordings made up from the game's clips: it passes a clean one
@@ -186,25 +225,48 @@ void AudibleTest::analysisFindsFaults() {
     }
 }
 
+// The mixer on its own, pulled as the output pulls it: a voice whose source goes while it
+// plays (its screen was discarded) is heard to its last sample, and only then is its place
+// given to a new source.
+void AudibleTest::removedVoicePlaysToItsEnd() {
+    engine::AudioMixer mixer;
+    auto clip = std::make_shared<engine::PcmClip>();
+    for (int i = 0; i < 1000; ++i)
+        clip->samples.push_back(static_cast<std::int16_t>(i + 1));
+    std::vector<std::int16_t> heard;
+    const auto pull = [&](std::size_t count) {
+        std::vector<std::int16_t> block(count);
+        mixer.mix(block.data(), count);
+        heard.insert(heard.end(), block.begin(), block.end());
+    };
+    pull(100);
+    const int voice = mixer.addVoice(clip);
+    mixer.play(voice);
+    pull(300);
+    mixer.removeVoice(voice);
+    // The next screen's sources come while it plays; none may take its place.
+    const int next = mixer.addVoice(clip);
+    QVERIFY(next != voice);
+    pull(900);
+
+    std::vector<std::int16_t> expected(100, 0);
+    expected.insert(expected.end(), clip->samples.begin(), clip->samples.end());
+    expected.resize(1300, 0);
+    QVERIFY(heard == expected);
+    // Played out, its place is free again; a source that goes while silent frees it at once.
+    QCOMPARE(mixer.addVoice(clip), voice);
+    mixer.removeVoice(next);
+    QCOMPARE(mixer.addVoice(clip), next);
+}
+
 void AudibleTest::everyTapOfAQuizIsHeard() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
-    PulseServer pulse;
     QString error;
-    QVERIFY2(pulse.start(&error),
-             qPrintable(QStringLiteral("cannot start the test's own PulseAudio server: ") + error));
-    pulse.useInThisProcess();
-
-    ScreenHarness game(QString(), true);
-    engine::AudioMixer* mixer = game.runtime().mixer();
-    QVERIFY(mixer);
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, kQuizLength);
-    QVERIFY(game.start(QStringLiteral("Game")));
-    // The output opens once the first frame is shown.
-    QVERIFY2(QTest::qWaitFor([mixer] { return mixer->hasOutput(); }, 5000),
-             "the mixer opened no output on the test's sound server");
-    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    const auto started = startGame(QStringLiteral("Game"), kQuizLength, &error);
+    QVERIFY2(started, qPrintable(error));
+    ScreenHarness& game = *started;
+    PulseServer& pulse = *pulse_;
 
     Manager* manager = nullptr;
     for (engine::Controller* c : game.runtime().screens().controllers())
@@ -278,6 +340,74 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
     QVERIFY2(verdict.faults.isEmpty(), qPrintable(faultList(verdict.faults)));
     QCOMPARE(static_cast<int>(bursts.size()), kQuizLength);
     QCOMPARE(verdict.heard, kQuizLength);
+}
+
+// A menu button plays its click and then changes the screen: the click is heard whole. The
+// results panel's buttons are muted, and their click is not heard at all.
+void AudibleTest::clicksAcrossAScreenChange() {
+    if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
+    QString error;
+    const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
+    QVERIFY2(started, qPrintable(error));
+    ScreenHarness& game = *started;
+    PulseServer& pulse = *pulse_;
+    const auto click = contentClip("click");
+    QVERIFY(click);
+
+    // What one tap of a button makes heard, recorded from a little before it to well after.
+    const auto record = [&](const QString& name, const QString& button, const QString& next,
+                            std::vector<audible::Burst>* bursts, std::vector<Tap>* taps) {
+        const QString file = pulse.folder() + QLatin1Char('/') + name + QStringLiteral(".raw");
+        QVERIFY2(pulse.startRecording(file, &error), qPrintable(error));
+        QTest::qWait(400);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(game.tap(button), qPrintable(button));
+        taps->push_back({0.0, 0});
+        QVERIFY(game.waitForScreen(next));
+        QTest::qWait(700);
+        QVERIFY2(pulse.stopRecording(&error), qPrintable(error));
+        const std::vector<std::int16_t> recording = readRaw(file);
+        QVERIFY(saveWave(
+            QDir::current().absoluteFilePath(QStringLiteral("recordings/%1.wav").arg(name)),
+            recording));
+        QVERIFY(recording.size() > static_cast<std::size_t>(audible::kRate));
+        const double threshold =
+            audible::threshold(audible::silenceFloor(audible::envelope(recording)));
+        *bursts = audible::findBursts(recording, threshold);
+        qInfo("%s: %zu sounds, threshold %.1f", qPrintable(name), bursts->size(), threshold);
+    };
+
+    std::vector<audible::Burst> bursts;
+    std::vector<Tap> taps;
+    record(QStringLiteral("menu-click"), QStringLiteral("quiz10"), QStringLiteral("Game"), &bursts,
+           &taps);
+    const double threshold = audible::threshold(0);
+    const std::vector<ClipShape> clips{
+        audible::measureClip(QStringLiteral("click"), click->samples, threshold)};
+    const audible::Verdict verdict = audible::judge(bursts, taps, clips);
+    QVERIFY2(verdict.faults.isEmpty(), qPrintable(faultList(verdict.faults)));
+    QCOMPARE(verdict.heard, 1);
+
+    // A quiz to its results, then the muted try-again button.
+    Manager* manager = nullptr;
+    for (engine::Controller* c : game.runtime().screens().controllers())
+        if (auto* m = qobject_cast<Manager*>(c)) manager = m;
+    QVERIFY(manager);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
+    QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find(QStringLiteral("tryAgain"))); },
+                            3000));
+    QTest::qWait(300);
+    bursts.clear();
+    taps.clear();
+    record(QStringLiteral("muted-click"), QStringLiteral("tryAgain"), QStringLiteral("Game"),
+           &bursts, &taps);
+    QVERIFY2(bursts.empty(), qPrintable(QStringLiteral("%1 sounds after a muted click, the first "
+                                                       "%2 ms long")
+                                            .arg(bursts.size())
+                                            .arg(bursts.empty() ? 0 : bursts[0].seconds() * 1000)));
 }
 
 QTEST_MAIN(AudibleTest)
