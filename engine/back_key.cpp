@@ -7,7 +7,7 @@ namespace engine {
 
 BackKey::BackKey(QQuickItem* parent) : ButtonArea(parent) {
     setAcceptedMouseButtons(Qt::NoButton);
-    setActiveFocusOnTab(false);
+    setKeyboardReachable(false);
 }
 
 BackKey::~BackKey() { watch(nullptr); }

@@ -1,5 +1,7 @@
 #include "button_area.h"
 
+#include "key_navigation.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -9,7 +11,6 @@ ButtonArea::ButtonArea(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     // Touches arrive as synthesized mouse presses, so one path serves both.
     setAcceptTouchEvents(false);
-    setActiveFocusOnTab(true);
 }
 
 void ButtonArea::setTarget(QObject* target) {
@@ -28,14 +29,23 @@ void ButtonArea::setMethod(const QString& method) {
 
 void ButtonArea::resolve() {
     resolved_ = QMetaMethod();
-    if (!target_ || method_.isEmpty()) return;
-    const QMetaObject* meta = target_->metaObject();
-    const int index = meta->indexOfMethod((method_ + QStringLiteral("()")).toLatin1().constData());
-    if (index >= 0)
-        resolved_ = meta->method(index);
-    else
-        qWarning("Button calls %s(), which %s does not have", qPrintable(method_),
-                 meta->className());
+    if (target_ && !method_.isEmpty()) {
+        const QMetaObject* meta = target_->metaObject();
+        const int index =
+            meta->indexOfMethod((method_ + QStringLiteral("()")).toLatin1().constData());
+        if (index >= 0)
+            resolved_ = meta->method(index);
+        else
+            qWarning("Button calls %s(), which %s does not have", qPrintable(method_),
+                     meta->className());
+    }
+    // An area that calls nothing only keeps taps from what lies under it: no key reaches it.
+    setActiveFocusOnTab(keyboardReachable_ && resolved_.isValid());
+}
+
+void ButtonArea::setKeyboardReachable(bool reachable) {
+    keyboardReachable_ = reachable;
+    resolve();
 }
 
 void ButtonArea::trigger() {
@@ -67,13 +77,26 @@ void ButtonArea::mouseReleaseEvent(QMouseEvent* event) {
 void ButtonArea::mouseUngrabEvent() { setPressed(false); }
 
 void ButtonArea::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
-        trigger();
+        if (!event->isAutoRepeat()) trigger();
         return;
     }
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        // At the edge the key goes on to whatever holds the button.
+        if (QQuickItem* next = buttonInDirection(this, Qt::Key(key))) {
+            event->accept();
+            next->forceActiveFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
     QQuickItem::keyPressEvent(event);
+}
+
+void ButtonArea::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    scrollIntoView(this);
 }
 
 } // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 
 // A tappable area of the screen content: a tap (touch or mouse) that starts and ends on it
-// calls the public method of that name on its target.
+// calls the public method of that name on its target, and so do Enter and Space while it has
+// the keyboard focus. Arrow keys move the focus to the next button that way on the screen;
+// a button that takes the focus scrolls into view.
 class ButtonArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,9 @@ signals:
     void pressedChanged();
 
 protected:
+    // False for an area the keyboard must never stop on, whatever it calls.
+    void setKeyboardReachable(bool reachable);
+
     void mousePressEvent(QMouseEvent* event) override;
     // A second tap at the same place soon after the first comes as a double click, in
     // place of its press: a tap all the same.
@@ -39,6 +44,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void setPressed(bool pressed);
@@ -48,6 +54,7 @@ private:
     QString method_;
     QMetaMethod resolved_;
     bool pressed_ = false;
+    bool keyboardReachable_ = true;
 };
 
 } // namespace engine

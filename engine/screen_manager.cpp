@@ -1,6 +1,7 @@
 #include "screen_manager.h"
 
 #include "frame_clock.h"
+#include "key_navigation.h"
 #include "sequence.h"
 #include "sound_clip.h"
 
@@ -34,6 +35,7 @@ ScreenManager::ScreenManager(QQmlEngine& engine, QQuickWindow& window, Services&
     : QObject(parent), engine_(engine), window_(window), services_(services) {
     services_.screens = this;
     clock_ = new FrameClock([this](float dt) { stepFrame(dt); }, this);
+    new FirstButtonFocus(window_);
     connect(&window_, &QQuickWindow::widthChanged, this, &ScreenManager::fitScreen);
     connect(&window_, &QQuickWindow::heightChanged, this, &ScreenManager::fitScreen);
     // A game sent to the background (a hidden page, a phone's home screen) stops its clock,

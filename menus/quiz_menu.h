@@ -53,7 +53,7 @@ class QuizMenu : public engine::Controller {
     Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
     Q_PROPERTY(QObject* title MEMBER title REQUIRED)
     Q_PROPERTY(QObject* kieli MEMBER kieli REQUIRED)
-    Q_PROPERTY(QString lang MEMBER lang)
+    Q_PROPERTY(QString lang MEMBER lang NOTIFY langChanged)
     Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
 public:
     using Controller::Controller;
@@ -112,6 +112,10 @@ public:
     Q_INVOKABLE void viisikymmenta() { chooseQuiz(50); }
     Q_INVOKABLE void seitsemankytviisi() { chooseQuiz(75); }
     Q_INVOKABLE void sata() { chooseQuiz(100); }
+
+signals:
+    // The screen's texts follow the language read at creation.
+    void langChanged();
 
 private:
     void chooseQuiz(std::int32_t questionCount);

@@ -50,19 +50,28 @@ Item {
         androidUnitId: GameContent.adverts().androidUnitId
     }
 
-    // Layout: in landscape the question and counters sit in the empty middle of the
-    // table's top rows; in portrait they stand above the board.
-    readonly property bool portrait: height > width * 1.05
-    readonly property real margin: Math.max(4, Math.min(width, height) * 0.02)
-    readonly property real boardRows: 9.35   // seven periods, a gap, two rows below
-    readonly property real cellWidth: (width - 2 * margin) / 18
-    // In portrait the cells may grow taller than wide, up to most of the height, so they
-    // stay easy to hit; the question takes the rest above the board.
-    readonly property real cellHeight: portrait
-        ? Math.min((height * 0.64 - margin) / boardRows, cellWidth * 1.8)
-        : Math.min((height - 2 * margin) / boardRows, cellWidth * 1.1)
-    readonly property real headerHeight: portrait ? height - 2 * margin - boardRows * cellHeight : 0
-    readonly property real textSize: portrait ? Math.max(14, Math.min(width * 0.045, 26))
+    // Layout. The table stands upright (periods as rows) when the window is wide; it lies on
+    // its side (groups as rows, periods as columns) where that gives bigger cells, as on a
+    // phone held upright. Either way the f-block follows the main table after a small gap.
+    // Upright, the question and counters sit in the empty middle of the top rows; on its
+    // side, the question stands above the board and the counters and legend fill the empty
+    // corner of the first three periods.
+    readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
+    readonly property real blockGap: 0.3
+    readonly property real span: 9 + blockGap   // seven periods, the gap, the f-block's two
+    readonly property real uprightWidth: (width - 2 * margin) / 18
+    readonly property real uprightHeight: Math.min((height - 2 * margin) / span, uprightWidth * 1.15)
+    readonly property real questionRoom: Math.max(56, height * 0.09)
+    readonly property real sideHeight: Math.min((height - 2 * margin - questionRoom) / 18,
+                                                (width - 2 * margin) / span)
+    readonly property real sideWidth: Math.min((width - 2 * margin) / span, sideHeight * 1.5)
+    readonly property bool sideways: Math.min(sideWidth, sideHeight) > Math.min(uprightWidth, uprightHeight)
+    readonly property real cellWidth: sideways ? sideWidth : uprightWidth
+    readonly property real cellHeight: sideways ? sideHeight : uprightHeight
+    // How many cells from the board's edge a row of the table lies: down the board upright,
+    // across it on its side; the f-block's two rows come after the gap.
+    function periodPlace(row) { return row > 7 ? row - 2 + blockGap : row - 1 }
+    readonly property real textSize: sideways ? Math.max(14, Math.min(cellWidth * 0.5, 26))
                                               : Math.max(12, Math.min(cellHeight * 0.45, cellWidth * 0.5))
 
     Image {
@@ -75,10 +84,16 @@ Item {
 
     Item {
         id: board
-        width: cellWidth * 18
-        height: cellHeight * boardRows
-        x: margin
-        y: portrait ? screen.height - margin - height : (screen.height - height) / 2
+        objectName: "board"
+        width: sideways ? cellWidth * span : cellWidth * 18
+        height: sideways ? cellHeight * 18 : cellHeight * span
+        x: (screen.width - width) / 2
+        y: sideways ? screen.height - margin - height : (screen.height - height) / 2
+        // Under the results, and while it shows a mistake, nothing on the board takes the
+        // focus or a tap.
+        enabled: !results.backdrop.visible && !reviewBar.visible
+        Accessible.role: Accessible.Grouping
+        Accessible.name: texts.periodic_table
 
         Repeater {
             id: cells
@@ -91,8 +106,8 @@ Item {
                 target: manager
                 objectName: "cell" + modelData.number
                 method: "vastaa" + modelData.number
-                x: (modelData.column - 1) * cellWidth
-                y: (modelData.row > 7 ? modelData.row - 1.65 : modelData.row - 1) * cellHeight
+                x: (sideways ? periodPlace(modelData.row) : modelData.column - 1) * cellWidth
+                y: (sideways ? modelData.column - 1 : periodPlace(modelData.row)) * cellHeight
                 width: cellWidth
                 height: cellHeight
             }
@@ -152,67 +167,91 @@ Item {
         }
     }
 
-    // Where the question, the counters and the legend go.
+    // Where the question goes.
     Item {
         id: header
-        x: portrait ? margin : board.x + 2 * cellWidth
-        y: portrait ? margin : board.y
-        width: portrait ? screen.width - 2 * margin : 10 * cellWidth
-        height: portrait ? headerHeight - margin : 3 * cellHeight
+        x: sideways ? margin : board.x + 2 * cellWidth
+        y: sideways ? margin : board.y
+        width: sideways ? screen.width - 2 * margin : 10 * cellWidth
+        height: sideways ? board.y - 2 * margin : 2 * cellHeight
     }
 
-    Row {
+    Grid {
         id: counters
-        spacing: textSize * 0.6
-        x: portrait ? header.x : board.x + 12 * cellWidth + cellWidth * 0.2
-        y: portrait ? header.y : board.y
-        height: portrait ? textSize * 1.8 : cellHeight
-        ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-        ScoreMark { kind: "wrong"; color: Colours.wrong; width: textSize * 0.9; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: wrongCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-        ScoreMark { kind: "time"; color: Colours.text; width: textSize; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: clock; text: "0 s"; color: Colours.text; font.pixelSize: textSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        // Upright: one row right of the question; on its side: a mark and a count a line.
+        columns: sideways ? 2 : 6
+        columnSpacing: textSize * 0.45
+        rowSpacing: textSize * 0.3
+        verticalItemAlignment: Grid.AlignVCenter
+        x: sideways ? board.x + cellWidth * 0.2 : board.x + 12 * cellWidth + cellWidth * 0.2
+        y: sideways ? board.y + 2 * cellHeight + cellHeight * 0.1 : board.y + (cellHeight - height) / 2
+        ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; Accessible.ignored: true }
+        Text {
+            id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: texts.right_answers + ": " + text
+        }
+        ScoreMark { kind: "wrong"; color: Colours.wrong; width: textSize * 0.9; height: width; Accessible.ignored: true }
+        Text {
+            id: wrongCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: texts.wrong_answers + ": " + text
+        }
+        ScoreMark { kind: "time"; color: Colours.text; width: textSize; height: width; Accessible.ignored: true }
+        Text {
+            id: clock; text: "0 s"; color: Colours.text; font.pixelSize: textSize; font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: texts.seconds + ": " + parseInt(text)
+        }
     }
 
     Text {
         id: question
         objectName: "question"
-        // The notice that progress could not be saved, when shown, takes the top of this space.
-        readonly property real noticeRoom: saveNotice.visible ? saveNotice.height + margin * 0.3 : 0
+        // Upright, a notice taller than the legend's row takes the bottom of this space.
+        readonly property real noticeRoom: saveNotice.visible && !sideways
+            ? Math.max(0, saveNotice.height - legend.height) : 0
         x: header.x
-        y: (portrait ? counters.y + counters.height : header.y) + noticeRoom
+        y: header.y
         width: header.width
-        height: (portrait ? header.height - counters.height - legend.height : 2 * cellHeight) - noticeRoom
+        height: header.height - noticeRoom
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        // Short questions (a name, a character or two) are drawn large; long ones shrink to fit.
         fontSizeMode: Text.Fit
-        minimumPixelSize: 10
-        font.pixelSize: Math.max(16, Math.min(height * 0.42, width * 0.075))
+        minimumPixelSize: 12
+        font.pixelSize: Math.max(12, Math.min(height * 0.62, 64))
         font.bold: true
         color: Colours.text
         style: Text.Outline
         styleColor: "#80000000"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: texts.question + ": " + text
     }
 
     Legend {
         id: legend
-        x: header.x
-        y: portrait ? header.y + header.height - height : board.y + 2 * cellHeight
-        width: header.width
-        height: portrait ? textSize * 1.6 : cellHeight
-        fontSize: Math.min(textSize * 0.85, height * 0.5)
+        visible: !saveNotice.visible
+        stacked: sideways
+        x: sideways ? board.x + cellWidth * 0.1 : header.x
+        y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
+        width: sideways ? 3 * cellWidth - cellWidth * 0.2 : header.width
+        height: sideways ? board.y + 12 * cellHeight - y : cellHeight
+        fontSize: sideways ? textSize * 0.8 : Math.min(textSize * 0.85, height * 0.5)
     }
 
     // Shown while progress cannot be saved, above the question and over the results too: a
     // new record may be unsaved.
     SaveNoticeBar {
         id: saveNotice
-        unit: textSize * 0.8
-        maximumWidth: header.width
-        x: header.x + (header.width - width) / 2
-        y: portrait ? counters.y + counters.height : header.y
+        // While saving fails the notice takes the legend's place (every cell keeps its mark),
+        // so that it hides no cell and leaves the question its room. Its text at 12 px or more.
+        unit: Math.max(13.4, textSize * 0.8)
+        sidePadding: sideways ? unit * 0.4 : unit
+        maximumWidth: sideways ? 3 * cellWidth : legend.width
+        x: sideways ? board.x + (3 * cellWidth - width) / 2 : legend.x + (legend.width - width) / 2
+        y: sideways ? counters.y + counters.height + textSize * 0.4 : legend.y + legend.height - height
     }
 
     // The right cell after a wrong answer, for a moment, while the next question is up.
@@ -234,31 +273,33 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
             color: Colours.text
-            font.pixelSize: legend.fontSize
+            font.pixelSize: Math.max(12, legend.fontSize)
             font.bold: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
+            // On its side the legend's place is a narrow column: the name wraps there.
+            wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
         }
     }
 
-    // How far the quiz is, and the way out of it: at the end of the counters' line when
-    // tall, in the corner under the board's first two columns when wide.
+    // How far the quiz is, and the way out of it, in the board's empty corner beside the
+    // f-block: under the first two groups upright, above the f-block on its side.
     Text {
         id: progress
         objectName: "progress"
         visible: manager.questionCount > 0
-        x: portrait ? leaveButton.x - width - textSize * 0.5 : board.x
-        y: portrait ? counters.y : board.y + 7.1 * cellHeight
-        width: portrait ? textSize * 4 : 2 * cellWidth - cellWidth * 0.1
-        height: portrait ? counters.height : cellHeight * 0.75
-        horizontalAlignment: portrait ? Text.AlignRight : Text.AlignHCenter
+        x: sideways ? board.x + periodPlace(9) * cellWidth : board.x
+        y: sideways ? board.y : board.y + 7.1 * cellHeight
+        width: 2 * cellWidth - cellWidth * 0.1
+        height: cellHeight * 0.75
+        horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: manager.questionNumber + " / " + manager.questionCount
         color: Colours.text
         font.pixelSize: textSize
         font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
         Accessible.role: Accessible.StaticText
         Accessible.name: (screen.texts.question_of || "").arg(manager.questionNumber).arg(manager.questionCount)
     }
@@ -268,11 +309,11 @@ Item {
         visible: manager.playing
         target: manager
         method: "leaveQuiz"
-        x: portrait ? header.x + header.width - width : board.x
-        y: portrait ? counters.y : board.y + 7.9 * cellHeight
-        width: portrait ? textSize * 7 : 2 * cellWidth - cellWidth * 0.1
-        height: portrait ? counters.height : cellHeight * 1.4
-        fontSize: portrait ? textSize * 0.85 : Math.min(textSize * 0.85, cellWidth * 0.34)
+        x: progress.x
+        y: sideways ? board.y + 0.8 * cellHeight : board.y + 7.9 * cellHeight
+        width: 2 * cellWidth - cellWidth * 0.1
+        height: cellHeight * (sideways ? 1.15 : 1.4)
+        fontSize: Math.max(12, Math.min(textSize * 0.85, cellWidth * 0.34))
         text: screen.texts.leave_quiz || ""
     }
     BackKey {
@@ -294,7 +335,9 @@ Item {
         x: header.x
         y: header.y
         width: header.width
-        height: header.height
+        // Upright it takes the legend's row too; on its side, on the smallest phones, the
+        // top of the board as well, so that its texts keep 12 px.
+        height: sideways ? Math.max(header.height, 104) : 3 * cellHeight
         radius: textSize * 0.5
         color: Colours.panel
         Column {
@@ -325,7 +368,7 @@ Item {
                     correct: true
                     symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
                     name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
-                    fontSize: Math.min(textSize, parent.height * 0.55)
+                    fontSize: Math.max(12, Math.min(textSize, parent.height * 0.55))
                 }
                 AnswerChip {
                     width: parent.width / 2
@@ -333,10 +376,11 @@ Item {
                     correct: false
                     symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
                     name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
-                    fontSize: Math.min(textSize, parent.height * 0.55)
+                    fontSize: Math.max(12, Math.min(textSize, parent.height * 0.55))
                 }
             }
             PanelButton {
+                id: backToResults
                 objectName: "backToResults"
                 target: manager.review
                 method: "backToResults"
@@ -354,5 +398,21 @@ Item {
         anchors.fill: parent
         quiz: manager
         texts: screen.texts
+    }
+
+    // The keyboard goes on from the first button of what comes up: the results, a mistake
+    // shown on the board.
+    Connections {
+        target: results.panel
+        function onVisibleChanged() { if (results.panel.visible) results.tryAgain.forceActiveFocus(Qt.TabFocusReason) }
+    }
+    Connections {
+        target: reviewBar
+        function onVisibleChanged() {
+            if (reviewBar.visible)
+                backToResults.forceActiveFocus(Qt.TabFocusReason)
+            else if (results.panel.visible)
+                results.tryAgain.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 }

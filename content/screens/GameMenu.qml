@@ -44,6 +44,10 @@ Item {
     // record beside its button.
     readonly property bool portrait: height > width
     readonly property real margin: Math.max(8, Math.min(width, height) * 0.04)
+    readonly property var texts: {
+        const own = GameContent.ownTexts(menu.lang)
+        return Object.keys(own).length > 0 ? own : GameContent.ownTexts("fi")
+    }
     readonly property real unit: Math.max(14, Math.min(height * (portrait ? 0.032 : 0.05), width * (portrait ? 0.05 : 0.028)))
 
     Image {
@@ -81,11 +85,11 @@ Item {
         // Centred between the title and the language button when there is room.
         y: Math.max(titleLabel.y + titleLabel.height + unit,
                     (titleLabel.y + titleLabel.height + languageButton.y - height) / 2)
-        QuizModeChoice { id: mode10; count: 10; method: "kymmenen"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
-        QuizModeChoice { id: mode25; count: 25; method: "kakskytviisi"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
-        QuizModeChoice { id: mode50; count: 50; method: "viisikymmenta"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
-        QuizModeChoice { id: mode75; count: 75; method: "seitsemankytviisi"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
-        QuizModeChoice { id: mode100; count: 100; method: "sata"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
+        QuizModeChoice { id: mode10; texts: screen.texts; count: 10; method: "kymmenen"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
+        QuizModeChoice { id: mode25; texts: screen.texts; count: 25; method: "kakskytviisi"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
+        QuizModeChoice { id: mode50; texts: screen.texts; count: 50; method: "viisikymmenta"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
+        QuizModeChoice { id: mode75; texts: screen.texts; count: 75; method: "seitsemankytviisi"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
+        QuizModeChoice { id: mode100; texts: screen.texts; count: 100; method: "sata"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
     }
 
     // Shown while progress cannot be saved: the records above may then be behind.

@@ -24,11 +24,27 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
 
+    // No language is chosen yet: a screen reader names the list in the device's language
+    // where the game has it (Turkish is "tu" here, Traditional Chinese "zhtw"), else English.
+    readonly property var texts: {
+        const locale = Qt.locale().name.toLowerCase()
+        const code = locale === "zh_tw" || locale === "zh_hk" ? "zhtw"
+                   : locale.startsWith("tr") ? "tu" : locale.split("_")[0]
+        const own = GameContent.ownTexts(code)
+        return Object.keys(own).length > 0 ? own : GameContent.ownTexts("en")
+    }
+
     readonly property real margin: Math.max(8, Math.min(width, height) * 0.03)
     // Buttons at least 48 px high and wide enough for "Bahasa Indonesia".
     readonly property real buttonHeight: Math.max(48, Math.min(height * 0.085, 72))
     readonly property int columns: Math.max(2, Math.min(8, Math.floor((width - 2 * margin) / Math.max(190, buttonHeight * 2.8))))
     readonly property real spacing: buttonHeight * 0.18
+    // All captions at one size: the largest at which the widest fits its button on one line.
+    readonly property real captionSize: buttonHeight * 0.42
+    FontMetrics { id: captionMetrics; font.pixelSize: screen.captionSize; font.bold: true }
+    readonly property real widestCaption: Math.max(0, ...controller.buttons.map(b => captionMetrics.advanceWidth(b[0])))
+    readonly property real sharedCaptionSize: Math.max(12, Math.floor(Math.min(captionSize,
+        captionSize * (grid.buttonWidth - 2 * buttonHeight * 0.12) * 0.96 / Math.max(1, widestCaption))))
 
     Image {
         id: backdrop
@@ -67,6 +83,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         // Buttons take the touch once the finger stops moving, so a flick still scrolls.
         pressDelay: 80
+        Accessible.role: Accessible.List
+        Accessible.name: screen.texts.choose_language
 
         Grid {
             id: grid
@@ -83,6 +101,7 @@ Item {
                     target: controller
                     method: modelData[1]
                     label.text: modelData[0]
+                    fontSize: screen.sharedCaptionSize
                     width: grid.buttonWidth
                     height: screen.buttonHeight
                 }

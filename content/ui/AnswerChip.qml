@@ -11,7 +11,8 @@ Row {
     property real fontSize: 14
     property color ink: Colours.text
     spacing: fontSize * 0.35
-    height: fontSize * 1.8
+    // A name too long for its room at 12 px goes on to a second line.
+    height: Math.max(fontSize * 1.8, nameLabel.implicitHeight)
 
     ScoreMark {
         kind: chip.correct ? "correct" : "wrong"
@@ -28,15 +29,13 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {
+        id: nameLabel
         text: chip.name
         color: chip.ink
         font.pixelSize: chip.fontSize
         width: Math.max(0, chip.width - x - chip.spacing)
-        height: chip.height
         verticalAlignment: Text.AlignVCenter
-        // Long names shrink to their room rather than lose their ends.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.max(7, chip.fontSize * 0.55)
+        wrapMode: Text.Wrap
         anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import ElementQuiz
 
-// One cell of the answer board.
+// One cell of the answer board. A screen reader reads its symbol and atomic number.
 ButtonArea {
     id: cell
     required property int number
@@ -20,5 +20,6 @@ ButtonArea {
         ink: Colours.ink(cell.kind)
         pressedFill: Colours.pressed
         pressed: cell.pressed
+        focused: cell.activeFocus
     }
 }

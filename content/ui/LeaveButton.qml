@@ -48,10 +48,10 @@ ButtonArea {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: button.pressed ? "#000000" : Colours.text
-            font.pixelSize: Math.min(button.fontSize, button.height * (button.stacked ? 0.3 : 0.5))
+            font.pixelSize: Math.max(12, Math.min(button.fontSize, button.height * (button.stacked ? 0.3 : 0.5)))
             font.bold: true
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(9, font.pixelSize * 0.6)
+            minimumPixelSize: 12
         }
     }
 }

@@ -50,7 +50,7 @@ ButtonArea {
                 correct: true
                 symbol: row.modelData.answerSymbol
                 name: row.modelData.answerName
-                fontSize: row.fontSize * 0.9
+                fontSize: Math.max(12, row.fontSize * 0.9)
                 ink: row.pressed ? "#000000" : Colours.text
             }
             AnswerChip {
@@ -58,7 +58,7 @@ ButtonArea {
                 correct: false
                 symbol: row.modelData.tappedSymbol
                 name: row.modelData.tappedName
-                fontSize: row.fontSize * 0.9
+                fontSize: Math.max(12, row.fontSize * 0.9)
                 ink: row.pressed ? "#000000" : Colours.text
             }
         }

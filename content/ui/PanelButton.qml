@@ -21,15 +21,28 @@ ButtonArea {
     Text {
         id: caption
         anchors.fill: parent
-        anchors.margins: parent.height * 0.12
+        anchors.leftMargin: parent.height * 0.12
+        anchors.rightMargin: parent.height * 0.12
+        anchors.topMargin: Math.max(2, parent.height * 0.05)
+        anchors.bottomMargin: Math.max(2, parent.height * 0.05)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: button.pressed ? "#000000" : Colours.text
         wrapMode: Text.Wrap
         fontSizeMode: Text.Fit
-        minimumPixelSize: 9
+        minimumPixelSize: 12
         font.pixelSize: parent.height * 0.42
         font.bold: true
         elide: Text.ElideNone
+        // Fonts of some scripts (Devanagari, Bengali, Thai) reach far above or below their
+        // letters, so a line box centred as usual leaves the letters high. Centre the ink:
+        // from the first baseline to the last, what the letters cover above and below it.
+        readonly property real fitted: fontInfo.pixelSize / Math.max(1, font.pixelSize)
+        readonly property real lineSpacing: contentHeight / Math.max(1, lineCount)
+        readonly property real inkTop: baselineOffset + fitted * ink.tightBoundingRect.y
+        readonly property real inkBottom: baselineOffset + (lineCount - 1) * lineSpacing
+            + fitted * (ink.tightBoundingRect.y + ink.tightBoundingRect.height)
+        transform: Translate { y: caption.text.length > 0 ? caption.height / 2 - (caption.inkTop + caption.inkBottom) / 2 : 0 }
+        TextMetrics { id: ink; font: caption.font; text: caption.text }
     }
 }

@@ -1,30 +1,46 @@
 import QtQuick
 import ElementQuiz
 
-// One quiz length's stored record: correct, wrong and seconds, each beside its mark.
+// One quiz length's stored record: correct, wrong and seconds, each beside its mark. In one
+// line where the panel is wide enough, else one line each, so the digits keep their size.
 Rectangle {
     id: panel
     property alias correct: correctLabel
     property alias wrong: wrongLabel
     property alias seconds: secondsLabel
     property real fontSize: 18
+    // How a screen reader reads the record.
+    property string summary
     visible: false
     radius: fontSize * 0.4
     color: "#99000000"
-    implicitHeight: fontSize * 1.9
 
-    Row {
+    readonly property real padding: fontSize * 0.4
+    readonly property real spacing: fontSize * 0.35
+    TextMetrics { id: correctWidth; font: correctLabel.font; text: correctLabel.text }
+    TextMetrics { id: wrongWidth; font: wrongLabel.font; text: wrongLabel.text }
+    TextMetrics { id: secondsWidth; font: secondsLabel.font; text: secondsLabel.text }
+    // Three marks, three values, the spaces between them and a little more between pairs.
+    readonly property real lineWidth: 2.6 * fontSize + correctWidth.advanceWidth + wrongWidth.advanceWidth
+        + secondsWidth.advanceWidth + 5 * spacing + 2 * fontSize * 0.3 + 2 * padding
+    readonly property bool oneLine: lineWidth <= width
+    implicitHeight: Math.max(fontSize * 1.9, values.implicitHeight + 2 * padding)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: summary
+
+    Grid {
+        id: values
         anchors.centerIn: parent
-        spacing: panel.fontSize * 0.35
-        // Long records shrink to the panel instead of running out of it.
-        scale: Math.min(1, (panel.width - panel.fontSize * 0.6) / Math.max(1, implicitWidth))
-        ScoreMark { kind: "correct"; color: Colours.correct; width: panel.fontSize * 0.9; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: correctLabel; color: Colours.text; font.pixelSize: panel.fontSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-        Item { width: panel.fontSize * 0.2; height: 1 }
-        ScoreMark { kind: "wrong"; color: Colours.wrong; width: panel.fontSize * 0.8; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: wrongLabel; color: Colours.text; font.pixelSize: panel.fontSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-        Item { width: panel.fontSize * 0.2; height: 1 }
-        ScoreMark { kind: "time"; color: Colours.text; width: panel.fontSize * 0.9; height: width; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: secondsLabel; color: Colours.text; font.pixelSize: panel.fontSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        columns: panel.oneLine ? 6 : 2
+        columnSpacing: panel.spacing
+        rowSpacing: panel.fontSize * 0.2
+        verticalItemAlignment: Grid.AlignVCenter
+        ScoreMark { kind: "correct"; color: Colours.correct; width: panel.fontSize * 0.9; height: width; Accessible.ignored: true }
+        Text { id: correctLabel; color: Colours.text; font.pixelSize: panel.fontSize; font.bold: true; rightPadding: panel.oneLine ? panel.fontSize * 0.3 : 0; Accessible.ignored: true }
+        ScoreMark { kind: "wrong"; color: Colours.wrong; width: panel.fontSize * 0.8; height: width; Accessible.ignored: true }
+        Text { id: wrongLabel; color: Colours.text; font.pixelSize: panel.fontSize; font.bold: true; rightPadding: panel.oneLine ? panel.fontSize * 0.3 : 0; Accessible.ignored: true }
+        ScoreMark { kind: "time"; color: Colours.text; width: panel.fontSize * 0.9; height: width; Accessible.ignored: true }
+        Text { id: secondsLabel; color: Colours.text; font.pixelSize: panel.fontSize; font.bold: true; Accessible.ignored: true }
     }
 }

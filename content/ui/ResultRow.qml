@@ -11,17 +11,21 @@ Row {
     property real cellWidth: 80
     property real titleWidth: 120
     property real fontSize: 20
-    height: fontSize * 1.6
+    // A title too long for its room goes on to a second line rather than below 12 px.
+    height: Math.max(fontSize * 1.6, twoLines ? 2.8 * 12 : 0)
+    TextMetrics { id: widthAt12; font.pixelSize: 12; font.bold: true; text: titleLabel.text }
+    readonly property bool twoLines: widthAt12.advanceWidth > titleWidth
 
     Text {
         id: titleLabel
         width: row.titleWidth; height: row.height
         color: Colours.text
-        font.pixelSize: row.fontSize
+        font.pixelSize: row.twoLines ? 12 : row.fontSize
         font.bold: true
         verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        wrapMode: row.twoLines ? Text.Wrap : Text.NoWrap
+        fontSizeMode: row.twoLines ? Text.FixedSize : Text.HorizontalFit
+        minimumPixelSize: 12
     }
     Text {
         id: correctLabel

@@ -67,7 +67,7 @@ Item {
                 font.pixelSize: card.fontSize * 1.4
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                minimumPixelSize: 12
             }
             // A new record says so, with the record it beat or as the first one.
             Text {
@@ -84,7 +84,7 @@ Item {
                 font.bold: true
                 wrapMode: Text.Wrap
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                minimumPixelSize: 12
             }
             Row {
                 Item { width: card.titleWidth; height: card.fontSize * 1.3 }
@@ -121,7 +121,7 @@ Item {
                 correct.text: results.quiz.beatenCorrect
                 wrong.text: results.quiz.beatenWrong
                 seconds.text: results.quiz.beatenSeconds
-                fontSize: card.fontSize * 0.9
+                fontSize: Math.max(12, card.fontSize * 0.9)
                 cellWidth: card.cellWidth
                 titleWidth: card.titleWidth
             }
@@ -151,7 +151,7 @@ Item {
                 font.pixelSize: card.fontSize * 1.05
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                minimumPixelSize: 12
             }
             ListView {
                 id: mistakeList
@@ -167,7 +167,7 @@ Item {
                 delegate: MistakeRow {
                     width: mistakeList.width
                     texts: results.texts
-                    fontSize: card.fontSize * 0.8
+                    fontSize: Math.max(12, card.fontSize * 0.8)
                 }
             }
             ScoreMark {
@@ -185,7 +185,8 @@ Item {
             x: card.padding
             y: card.height - card.padding - height
             width: card.summaryWidth - 2 * card.padding
-            height: card.fontSize * 2.5
+            // Room for a caption on two lines at 12 px.
+            height: Math.max(40, card.fontSize * 2.5)
             spacing: card.fontSize
             PanelButton {
                 id: tryAgainButton

@@ -6,10 +6,12 @@ import ElementQuiz
 Rectangle {
     id: bar
     property real unit: 16
-    property real maximumWidth: parent ? parent.width - 2 * unit : 400
+    // The room left and right of the text; a narrow column keeps more width for the text.
+    property real sidePadding: unit
+    property real maximumWidth: parent ? parent.width - 2 * sidePadding : 400
 
     visible: false
-    width: Math.min(maximumWidth, caption.implicitWidth + 2 * unit)
+    width: Math.min(maximumWidth, caption.implicitWidth + 2 * sidePadding)
     height: caption.height + unit
     radius: unit * 0.4
     color: "#D0401010"
@@ -26,7 +28,7 @@ Rectangle {
         id: caption
         objectName: "saveNotice"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.unit)
+        width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.sidePadding)
         color: "#FFFFFF"
         font.pixelSize: bar.unit * 0.9
         wrapMode: Text.Wrap

@@ -7,9 +7,10 @@
 
 class QPainter;
 
-// Draws the shape that tells a class apart without colour, filling box: a square for metals,
-// a diamond (the square turned on its point, at three quarters of its size) for metalloids,
-// a circle for nonmetals. The board's cells and the legend draw it alike.
+// Draws the mark that tells a class apart without colour, filling box. Shape and fill differ
+// both, so the three stay apart in greyscale and at 10 px: metals a solid square, metalloids
+// a diamond filled in its lower half, nonmetals a ring. The board's cells and the legend draw
+// it alike.
 void paintClassMark(QPainter* painter, const QRectF& box, content::ElementClass kind,
                     const QColor& colour);
 

@@ -1,16 +1,22 @@
-// Every text of every language on the real screens, at the smallest phone and at a tablet:
-// each fits its label (wrapping or shrinking as the label allows), lies inside the window
-// and has every glyph. Contact sheets of all 40 languages go to build/renders/.
+// Every text of every language on the real screens, at the smallest phone, at a phone held
+// either way and at a tablet: each fits its label (wrapping or shrinking as the label allows)
+// at 12 px or more, lies inside the window, overlaps nothing else drawn and has every glyph.
+// The board's cells keep their sizes at each window. Contact sheets of all 40 languages go
+// to build/renders/.
 
 #include "../content/glyphs.h"
 #include "../support/screen_harness.h"
+#include "engine/button_area.h"
 #include "game/manager.h"
-#include "services/languages.h"
 #include "services/game_content.h"
+#include "services/languages.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
+#include <QJSValue>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -19,11 +25,93 @@ struct Size {
     const char* name;
     QSize size;
 };
-// The smallest phone we lay out for, both ways round, and a 4:3 tablet.
-const Size kSizes[] = {
-    {"small-phone", {568, 320}}, {"small-phone-portrait", {320, 568}}, {"tablet", {1024, 768}}};
+// The smallest phone we lay out for, both ways round, a 19.5:9 phone both ways round and a
+// 4:3 tablet.
+const Size kSizes[] = {{"small-phone", {568, 320}},
+                       {"small-phone-portrait", {320, 568}},
+                       {"phone", {844, 390}},
+                       {"phone-portrait", {390, 844}},
+                       {"tablet", {1024, 768}}};
+
+// Nothing the player must read is drawn smaller.
+constexpr qreal kSmallestText = 12;
+// A question of a few letters is drawn at least this large.
+constexpr qreal kLargeQuestion = 28;
 
 bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
+
+QRectF sceneBox(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The size a text is drawn at, in window pixels: after fitting to its label and any scaling.
+qreal drawnTextSize(const QQuickItem* label) {
+    const qreal fitted =
+        label->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    const qreal scale = label->height() > 0 ? sceneBox(label).height() / label->height() : 1;
+    return fitted * scale;
+}
+
+// Where a text's lines are drawn inside its label, in the window.
+QRectF drawnTextBox(const QQuickItem* label) {
+    const qreal w = label->property("contentWidth").toReal();
+    const qreal h = label->property("contentHeight").toReal();
+    const int horizontal = label->property("horizontalAlignment").toInt();
+    const int vertical = label->property("verticalAlignment").toInt();
+    const qreal x = horizontal == Qt::AlignHCenter ? (label->width() - w) / 2
+                    : horizontal == Qt::AlignRight ? label->width() - w
+                                                   : 0;
+    const qreal y = vertical == Qt::AlignVCenter  ? (label->height() - h) / 2
+                    : vertical == Qt::AlignBottom ? label->height() - h
+                                                  : 0;
+    return label->mapRectToScene(QRectF(x, y, w, h));
+}
+
+bool isAncestor(const QQuickItem* above, const QQuickItem* item) {
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up == above) return true;
+    return false;
+}
+
+// What is drawn under root where the player sees it: texts by their lines, buttons and
+// marks by their boxes.
+QList<std::pair<QQuickItem*, QRectF>> drawnPieces(ScreenHarness& game, QQuickItem* root) {
+    QList<std::pair<QQuickItem*, QRectF>> pieces;
+    for (QQuickItem* item : allItems(root)) {
+        if (!game.onScreen(item)) continue;
+        if (isText(item) && !item->property("text").toString().isEmpty())
+            pieces.push_back({item, drawnTextBox(item)});
+        else if (qobject_cast<engine::ButtonArea*>(item) && !item->objectName().isEmpty())
+            pieces.push_back({item, sceneBox(item)});
+        else if (item->inherits("ScoreMark"))
+            pieces.push_back({item, sceneBox(item)});
+    }
+    return pieces;
+}
+
+// Drawn pieces under root that overlap, one inside the other apart (a caption on its button).
+QStringList overlaps(ScreenHarness& game, QQuickItem* root) {
+    const auto pieces = drawnPieces(game, root);
+    QStringList faults;
+    auto name = [](QQuickItem* item) {
+        const QString text = item->property("text").toString();
+        return !text.isEmpty() ? QStringLiteral("\"%1\"").arg(text)
+               : !item->objectName().isEmpty()
+                   ? item->objectName()
+                   : QString::fromLatin1(item->metaObject()->className());
+    };
+    for (int a = 0; a < pieces.size(); ++a)
+        for (int b = a + 1; b < pieces.size(); ++b) {
+            QQuickItem* one = pieces[a].first;
+            QQuickItem* other = pieces[b].first;
+            if (isAncestor(one, other) || isAncestor(other, one)) continue;
+            const QRectF shared = pieces[a].second.intersected(pieces[b].second);
+            // Neighbouring cells may share an edge, nothing more.
+            if (shared.width() > 1 && shared.height() > 1)
+                faults << QStringLiteral("%1 overlaps %2").arg(name(one), name(other));
+        }
+    return faults;
+}
 
 // A text in a list that scrolls is seen when the list is scrolled to it.
 bool inList(const QQuickItem* item) {
@@ -51,6 +139,8 @@ QString layoutFault(ScreenHarness& game, QQuickItem* label) {
         fault = QStringLiteral("is cut short");
     else if (!game.onScreen(label) && !inList(label))
         fault = QStringLiteral("lies outside the window");
+    else if (const qreal size = drawnTextSize(label); size < kSmallestText)
+        fault = QStringLiteral("is drawn at %1 px").arg(size);
     else if (const QString missing = missingGlyphs(text, label->property("font").value<QFont>());
              !missing.isEmpty())
         fault = QStringLiteral("cannot draw ") + missing;
@@ -121,6 +211,10 @@ private slots:
     void quizMenu();
     void languageMenu_data();
     void languageMenu();
+    void captionsCentred_data() { languageMenu_data(); }
+    void captionsCentred();
+    void board_data();
+    void board();
     void contactSheets();
 };
 
@@ -144,14 +238,43 @@ void LanguageLayoutTest::gameScreen() {
         if (const QString fault = layoutFault(game, question); !fault.isEmpty())
             faults << QStringLiteral("question %1: %2").arg(i + 1).arg(fault);
     }
-    // The legend and the results panel with wide numbers in every cell.
+    // Short questions (a name, a character or two) are drawn large.
+    QString longest, shortest = bank.value(0);
+    for (const QString& q : bank) {
+        if (q.size() > longest.size()) longest = q;
+        if (q.size() < shortest.size()) shortest = q;
+    }
+    question->setProperty("text", shortest);
+    if (const qreal size = drawnTextSize(question); size < kLargeQuestion)
+        faults << QStringLiteral("\"%1\" is drawn at %2 px").arg(shortest).arg(size);
+    // The longest question and wide counts beside the legend and the board.
+    question->setProperty("text", longest);
+    for (const char* label : {"oikeita", "vaaria"})
+        field(manager, label)->setProperty("text", QStringLiteral("100"));
+    field(manager, "aika")->setProperty("text", QStringLiteral("9999 s"));
+    QTest::qWait(30); // rows and grids place their items before the next frame
+    faults += overlaps(game, game.runtime().screens().currentScreen());
+    // The longest notice that progress could not be saved, over the question.
+    QQuickItem* notice = game.find(QStringLiteral("saveNotice"));
+    QVERIFY(notice);
+    notice->setProperty("text", game.session().content().ownTexts(code).value(
+                                    QStringLiteral("save_failed_no_permission")));
+    notice->parentItem()->setVisible(true);
+    QTest::qWait(30);
+    for (const QString& fault :
+         layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen()))
+        faults << QStringLiteral("with the notice: ") + fault;
+    notice->parentItem()->setVisible(false);
+    // The results panel with wide numbers in every cell.
     for (const char* label : {"oikeitaTulos", "vaariaTulos", "oikeitaEnnatys", "vaariaEnnatys"})
         field(manager, label)->setProperty("text", QStringLiteral("100"));
     for (const char* label : {"aikaTulos", "aikaEnnatys"})
         field(manager, label)->setProperty("text", QStringLiteral("9999 s"));
     for (const char* panel : {"endBG", "endScreen"})
         field(manager, panel)->setProperty("visible", true);
+    QTest::qWait(30);
     faults += layoutFaults(game);
+    faults += overlaps(game, qobject_cast<QQuickItem*>(field(manager, "endScreen")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -210,7 +333,8 @@ void LanguageLayoutTest::quizMenu() {
     for (int mode : settings::kQuizModes)
         settings::writeRecord(game.runtime().store(), mode, mode, 9999);
     QVERIFY(game.start(QStringLiteral("GameMenu"), size));
-    const QStringList faults = layoutFaults(game);
+    const QStringList faults =
+        layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -240,7 +364,131 @@ void LanguageLayoutTest::languageMenu() {
             faults << QStringLiteral("\"%1\" cannot draw %2").arg(text, missing);
     }
     QVERIFY(captions >= 40);
+    faults += overlaps(game, game.runtime().screens().currentScreen());
+    for (QQuickItem* item : allItems(game.runtime().screens().currentScreen()))
+        if (isText(item) && drawnTextSize(item) < kSmallestText)
+            faults << QStringLiteral("\"%1\" is drawn at %2 px")
+                          .arg(item->property("text").toString())
+                          .arg(drawnTextSize(item));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Every language's caption sits in the middle of its button as drawn: the rows its letters
+// cover, read from a picture of the screen, are centred on the button's middle.
+void LanguageLayoutTest::captionsCentred() {
+    QFETCH(QSize, size);
+    ScreenHarness game;
+    QVERIFY(game.start(QStringLiteral("LanguageMenu"), size));
+    QQuickItem* list = game.find(QStringLiteral("languageList"));
+    QVERIFY(list);
+    QStringList faults;
+    QSet<QString> seen;
+    // Scroll through the list a screenful at a time.
+    for (qreal top = 0;; top += list->height() * 0.8) {
+        const qreal end = list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", std::min(top, std::max<qreal>(0, end)));
+        QTest::qWait(30);
+        const QImage picture = game.grab();
+        for (QQuickItem* item : allItems(game.runtime().screens().currentScreen())) {
+            if (!qobject_cast<engine::ButtonArea*>(item) || !game.onScreen(item) ||
+                seen.contains(item->objectName()))
+                continue;
+            seen.insert(item->objectName());
+            // Inside the rounded border, where only the caption is light.
+            const QRect inside = sceneBox(item).toAlignedRect().adjusted(8, 4, -8, -4);
+            int first = -1, last = -1;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (qGray(picture.pixel(x, y)) > 175) {
+                        if (first < 0) first = y;
+                        last = y;
+                        break;
+                    }
+            const qreal middle = sceneBox(item).center().y();
+            const qreal inkMiddle = (first + last + 1) / 2.0;
+            if (first < 0 || std::abs(inkMiddle - middle) > 1.5)
+                faults << QStringLiteral("%1: letters centred %2 px from the middle")
+                              .arg(item->objectName())
+                              .arg(inkMiddle - middle);
+        }
+        if (top >= end) break;
+    }
+    QCOMPARE(seen.size(), 40);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void LanguageLayoutTest::board_data() {
+    QTest::addColumn<QSize>("size");
+    // The smallest cell (its tap area, the pitch) and tile (the coloured face inside its edge)
+    // allowed, and the smallest height of a symbol's capitals.
+    QTest::addColumn<QSizeF>("pitch");
+    QTest::addColumn<QSizeF>("tile");
+    QTest::addColumn<qreal>("symbol");
+    // The window the screen starts in before it takes the size, as a phone turned round.
+    QTest::addColumn<QSize>("turnedFrom");
+    struct Case {
+        const char* name;
+        QSize size;
+        QSizeF pitch, tile;
+        qreal symbol;
+        QSize turnedFrom = {};
+    };
+    // A phone held upright needs cells a finger hits (40 px) with symbols read at a glance;
+    // no window may fall below the smallest tap target of 24 px, or below the cells an
+    // upright table gives it.
+    const Case cases[] = {
+        {"small-phone", {568, 320}, {31, 33}, {27, 29}, 8},
+        {"small-phone-portrait", {320, 568}, {24, 24}, {22, 22}, 8},
+        {"phone", {844, 390}, {46, 41}, {42, 37}, 11},
+        {"phone-portrait", {390, 844}, {40, 40}, {36, 36}, 14},
+        {"tablet", {1024, 768}, {55, 61}, {49, 55}, 14},
+        {"phone turned upright", {390, 844}, {40, 40}, {36, 36}, 14, {844, 390}},
+        {"phone turned sideways", {844, 390}, {46, 41}, {42, 37}, 11, {390, 844}}};
+    for (const Case& c : cases)
+        QTest::newRow(c.name) << c.size << c.pitch << c.tile << c.symbol
+                              << (c.turnedFrom.isEmpty() ? c.size : c.turnedFrom);
+}
+
+void LanguageLayoutTest::board() {
+    QFETCH(QSize, size);
+    QFETCH(QSizeF, pitch);
+    QFETCH(QSizeF, tile);
+    QFETCH(qreal, symbol);
+    QFETCH(QSize, turnedFrom);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), turnedFrom));
+    if (turnedFrom != size) game.resize(size);
+    QCOMPARE(game.runtime().window().size(), size);
+    const QStringList crossing = overlaps(game, game.runtime().screens().currentScreen());
+    QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(QLatin1Char('\n'))));
+    QSizeF smallestPitch(1e9, 1e9), smallestTile(1e9, 1e9);
+    qreal smallestSymbol = 1e9, smallestSymbolFont = 1e9, smallestMark = 1e9;
+    int cells = 0;
+    for (QQuickItem* item : allItems(game.runtime().screens().currentScreen())) {
+        if (!item->inherits("ElementCellFace")) continue;
+        ++cells;
+        QVERIFY2(game.onScreen(item), qPrintable(item->parentItem()->objectName()));
+        const QRectF face = item->property("tile").toRectF();
+        smallestPitch = smallestPitch.boundedTo(item->size());
+        smallestTile = smallestTile.boundedTo(face.size());
+        smallestSymbol = std::min(smallestSymbol, item->property("symbolHeight").toReal());
+        smallestSymbolFont =
+            std::min(smallestSymbolFont, item->property("symbolPixelSize").toReal());
+        smallestMark = std::min(smallestMark, item->property("markSize").toReal());
+    }
+    QCOMPARE(cells, 118);
+    qInfo("%dx%d: cells %.1fx%.1f, tiles %.1fx%.1f, symbols %.0f px (capitals %.1f px), "
+          "marks %.1f px",
+          size.width(), size.height(), smallestPitch.width(), smallestPitch.height(),
+          smallestTile.width(), smallestTile.height(), smallestSymbolFont, smallestSymbol,
+          smallestMark);
+    QVERIFY(smallestPitch.width() >= pitch.width() && smallestPitch.height() >= pitch.height());
+    QVERIFY(smallestTile.width() >= tile.width() && smallestTile.height() >= tile.height());
+    QVERIFY(smallestSymbol >= symbol);
+    QVERIFY(smallestSymbolFont >= kSmallestText);
+    QVERIFY(smallestMark >= 10);
 }
 
 void LanguageLayoutTest::contactSheets() {

@@ -17,11 +17,10 @@ struct Size {
     const char* name;
     QSize size;
 };
-// Sizes in device-independent pixels: a 19.5:9 phone and a 4:3 tablet.
-const Size kSizes[] = {{"phone-landscape", {844, 390}},
-                       {"phone-portrait", {390, 844}},
-                       {"tablet-landscape", {1024, 768}},
-                       {"tablet-portrait", {768, 1024}}};
+// Sizes in device-independent pixels: the smallest phone, a 19.5:9 phone and a 4:3 tablet.
+const Size kSizes[] = {{"small-phone-landscape", {568, 320}}, {"small-phone-portrait", {320, 568}},
+                       {"phone-landscape", {844, 390}},       {"phone-portrait", {390, 844}},
+                       {"tablet-landscape", {1024, 768}},     {"tablet-portrait", {768, 1024}}};
 
 QString outputFolder() {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("renders"));

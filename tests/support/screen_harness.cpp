@@ -1,5 +1,6 @@
 #include "screen_harness.h"
 
+#include "engine/key_navigation.h"
 #include "engine/screen_manager.h"
 #include "game/manager.h"
 #include "quiz_taps.h"
@@ -93,23 +94,6 @@ bool ScreenHarness::onScreen(const QQuickItem* item) const {
     return box.width() > 0 && box.height() > 0 && seen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
 }
 
-// Scrolls every list around the item until the item is in view, as a player would.
-static void scrollIntoView(QQuickItem* item) {
-    for (QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
-        if (!around->inherits("QQuickFlickable")) continue;
-        QQuickItem* content = around->property("contentItem").value<QQuickItem*>();
-        if (!content) continue;
-        const QRectF box =
-            item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-        const qreal top = around->property("contentY").toReal();
-        const qreal height = around->height();
-        if (box.top() < top)
-            around->setProperty("contentY", box.top());
-        else if (box.bottom() > top + height)
-            around->setProperty("contentY", box.bottom() - height);
-    }
-}
-
 bool ScreenHarness::tap(QQuickItem* item) {
     if (!item) return false;
     // Rows and grids place their items when the next frame is prepared; a tap that comes
@@ -119,7 +103,7 @@ bool ScreenHarness::tap(QQuickItem* item) {
         around.prepend(up);
     for (QQuickItem* each : around)
         each->ensurePolished();
-    scrollIntoView(item);
+    engine::scrollIntoView(item);
     if (!onScreen(item)) return false;
     const QPoint centre =
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

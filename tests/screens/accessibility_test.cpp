@@ -1,0 +1,200 @@
+// What a screen reader gets from the game, read through Qt's accessibility interfaces as an
+// assistive tool reads them: every button has its role and a name in the player's language,
+// a cell reads its symbol and number, the question and the counters say what they are, and
+// their changes are announced.
+
+#include "../support/screen_harness.h"
+#include "game/manager.h"
+#include "services/game_content.h"
+#include "services/settings_keys.h"
+
+#include <QAccessible>
+#include <QLocale>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    QObject* object;
+};
+
+// The accessible tree under the window, as a flat list.
+void collect(QAccessibleInterface* at, QList<Node>& into, int depth = 0) {
+    if (!at || depth > 64) return;
+    if (at->isValid() && !at->state().invisible)
+        into.push_back({at->role(), at->text(QAccessible::Name), at->text(QAccessible::Description),
+                        at->object()});
+    for (int i = 0; i < at->childCount(); ++i)
+        collect(at->child(i), into, depth + 1);
+}
+
+QList<Node> readTree(ScreenHarness& game) {
+    QList<Node> nodes;
+    collect(QAccessible::queryAccessibleInterface(&game.runtime().window()), nodes);
+    return nodes;
+}
+
+const Node* nodeNamed(const QList<Node>& nodes, QAccessible::Role role, const QString& name) {
+    for (const Node& node : nodes)
+        if (node.role == role && node.name == name) return &node;
+    return nullptr;
+}
+
+// The names of the tree's buttons that are empty, or none.
+QStringList unnamedButtons(const QList<Node>& nodes) {
+    QStringList faults;
+    for (const Node& node : nodes)
+        if (node.role == QAccessible::Button && node.name.trimmed().isEmpty())
+            faults << (node.object ? node.object->objectName() : QStringLiteral("?"));
+    return faults;
+}
+
+QString ownText(ScreenHarness& game, const QString& code, const char* key) {
+    return game.session().content().ownTexts(code).value(QString::fromLatin1(key)).toString();
+}
+
+// Counts the changes of an item's accessible name: each one is sent to assistive tools as a
+// name-changed event, which only reach a platform's screen reader bridge (there is none
+// offscreen), so they are counted where Qt sends them from.
+class Announcements {
+public:
+    explicit Announcements(QObject* item) {
+        for (QObject* child : item->children())
+            if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+                spy_ = std::make_unique<QSignalSpy>(child, SIGNAL(nameChanged()));
+    }
+    bool watching() const { return spy_ && spy_->isValid(); }
+    int count() const { return spy_ ? int(spy_->count()) : 0; }
+
+private:
+    std::unique_ptr<QSignalSpy> spy_;
+};
+
+QObject* field(const QObject* controller, const char* name) {
+    return controller->property(name).value<QObject*>();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void gameScreen_data();
+    void gameScreen();
+    void quizMenu_data() { gameScreen_data(); }
+    void quizMenu();
+    void languageMenu();
+};
+
+void AccessibilityTest::initTestCase() {
+    QVERIFY(loadGameContent());
+    // As when a screen reader starts: the items make their accessible interfaces.
+    QAccessible::setActive(true);
+}
+
+void AccessibilityTest::gameScreen_data() {
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"en", "de", "ja", "hi"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void AccessibilityTest::gameScreen() {
+    QFETCH(QString, code);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, code);
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), QSize(390, 844)));
+    auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+    QTest::qWait(50);
+
+    QList<Node> tree = readTree(game);
+    QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
+    // The board, a cell, the question and the counters, named in the player's language.
+    QVERIFY(nodeNamed(tree, QAccessible::Grouping, ownText(game, code, "periodic_table")));
+    QVERIFY(nodeNamed(tree, QAccessible::Button, QStringLiteral("H 1")));
+    QVERIFY(nodeNamed(tree, QAccessible::Button, QStringLiteral("Og 118")));
+    const QString question =
+        ownText(game, code, "question") + QStringLiteral(": ") + manager->currentQuestion();
+    QVERIFY2(nodeNamed(tree, QAccessible::StaticText, question), qPrintable(question));
+    QVERIFY(nodeNamed(tree, QAccessible::StaticText,
+                      ownText(game, code, "right_answers") + QStringLiteral(": 0")));
+    QVERIFY(nodeNamed(tree, QAccessible::StaticText,
+                      ownText(game, code, "wrong_answers") + QStringLiteral(": 0")));
+    QVERIFY(nodeNamed(tree, QAccessible::StaticText,
+                      ownText(game, code, "seconds") + QStringLiteral(": 0")));
+
+    // A right answer changes the count and the question: both are announced, and the
+    // wrong answers, unchanged, are not.
+    Announcements right(field(manager, "oikeita")), wrong(field(manager, "vaaria")),
+        clock(field(manager, "aika")), asked(field(manager, "kysymys"));
+    QVERIFY(right.watching() && wrong.watching() && clock.watching() && asked.watching());
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
+    QTRY_COMPARE(right.count(), 1);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(wrong.count(), 0);
+    tree = readTree(game);
+    QVERIFY(nodeNamed(tree, QAccessible::StaticText,
+                      ownText(game, code, "right_answers") + QStringLiteral(": 1")));
+    // The clock is announced as its seconds go by.
+    QTRY_VERIFY_WITH_TIMEOUT(clock.count() > 0, 3000);
+
+    // The results panel's buttons, once the quiz is over.
+    for (int i = 1; i < 10; ++i)
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
+    QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find(QStringLiteral("tryAgain"))); },
+                            3000));
+    tree = readTree(game);
+    QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
+    for (const char* label : {"uusi", "valikkoon"}) {
+        const QString name = field(manager, label)->property("text").toString();
+        QVERIFY2(nodeNamed(tree, QAccessible::Button, name), qPrintable(name));
+    }
+}
+
+void AccessibilityTest::quizMenu() {
+    QFETCH(QString, code);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, code);
+    settings::writeRecord(game.runtime().store(), 25, 21, 97);
+    QVERIFY(game.start(QStringLiteral("GameMenu"), QSize(844, 390)));
+    QTest::qWait(50);
+    const QList<Node> tree = readTree(game);
+    QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
+    // A length reads as a count of questions, with its record or the lack of one.
+    const QString record = ownText(game, code, "record_summary").arg(21).arg(4).arg(97);
+    const Node* with =
+        nodeNamed(tree, QAccessible::Button, ownText(game, code, "questions_count").arg(25));
+    QVERIFY(with);
+    QCOMPARE(with->description, record);
+    const Node* without =
+        nodeNamed(tree, QAccessible::Button, ownText(game, code, "questions_count").arg(10));
+    QVERIFY(without);
+    QCOMPARE(without->description, ownText(game, code, "no_record"));
+    QVERIFY2(nodeNamed(tree, QAccessible::StaticText, record), qPrintable(record));
+}
+
+void AccessibilityTest::languageMenu() {
+    // Before a language is chosen the screen speaks the device's language, here English.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ScreenHarness game;
+    QVERIFY(game.start(QStringLiteral("LanguageMenu"), QSize(390, 844)));
+    QVERIFY(game.waitForScreen(QStringLiteral("LanguageMenu")));
+    QTest::qWait(50);
+    const QList<Node> tree = readTree(game);
+    QVERIFY2(unnamedButtons(tree).isEmpty(), qPrintable(unnamedButtons(tree).join(u' ')));
+    // Each language by its own name, the buttons out of view too.
+    for (const char* name : {"Deutsch", "हिन्दी", "ไทย", "繁體中文"})
+        QVERIFY2(nodeNamed(tree, QAccessible::Button, QString::fromUtf8(name)), name);
+    QVERIFY(
+        nodeNamed(tree, QAccessible::List, ownText(game, QStringLiteral("en"), "choose_language")));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
