@@ -42,9 +42,6 @@ GameSession::GameSession(const Options& options)
     // 3. The platform, with the content handed to the screens as "GameContent" and the sounds
     // the check decoded handed to the mixer's cache.
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions(options));
-    // The own texts of the player's language, which a menu's notice may show at once.
-    if (problems_.isEmpty())
-        problems_ += loader_.readOwnTexts({runtime_->store().getText(settings::kLanguage)});
     for (auto it = loader_.catalog().sounds.cbegin(); it != loader_.catalog().sounds.cend(); ++it)
         runtime_->clips().insert(files_.url(it.key()), it.value());
     runtime_->qmlEngine().rootContext()->setContextProperty(QStringLiteral("GameContent"),
@@ -54,6 +51,10 @@ GameSession::GameSession(const Options& options)
 GameSession::~GameSession() = default;
 
 bool GameSession::start(const QString& firstScreen) {
+    if (!problems_.isEmpty()) return false;
+    // The own texts of the player's language as stored now, which a menu's notice and its
+    // spoken names use at once.
+    problems_ += loader_.readOwnTexts({runtime_->store().getText(settings::kLanguage)});
     if (!problems_.isEmpty()) return false;
     // 4. The game screen reads the question banks as it is built, so it waits for them.
     if (firstScreen == screens::kGame && !finishContent().isEmpty()) return false;
