@@ -1,5 +1,6 @@
 #include "game_driver.h"
 
+#include "engine/key_navigation.h"
 #include "engine/screen_manager.h"
 #include "game/manager.h"
 #include "measure.h"
@@ -17,22 +18,6 @@ void collectItems(QQuickItem* root, QList<QQuickItem*>& into) {
     for (QQuickItem* child : root->childItems()) {
         into.push_back(child);
         collectItems(child, into);
-    }
-}
-
-// Scrolls every list around the item until the item is in view, as a player would.
-void scrollIntoView(QQuickItem* item) {
-    for (QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
-        if (!around->inherits("QQuickFlickable")) continue;
-        auto* content = around->property("contentItem").value<QQuickItem*>();
-        if (!content) continue;
-        const QRectF box =
-            item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-        const qreal top = around->property("contentY").toReal();
-        if (box.top() < top)
-            around->setProperty("contentY", box.top());
-        else if (box.bottom() > top + around->height())
-            around->setProperty("contentY", box.bottom() - around->height());
     }
 }
 
@@ -95,7 +80,7 @@ qint64 GameDriver::tap(QQuickItem* item) {
         around.prepend(up);
     for (QQuickItem* each : std::as_const(around))
         each->ensurePolished();
-    scrollIntoView(item);
+    engine::scrollIntoView(item);
     const QPoint centre =
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, centre);
