@@ -347,6 +347,12 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
 void AudibleTest::clicksAcrossAScreenChange() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
+#if defined(__SANITIZE_ADDRESS__)
+    // The click is the first sound of a fresh sound output; slowed down this much, the
+    // output is still starting when it plays and its first milliseconds are not recorded.
+    // The build without sanitizers hears it whole.
+    QSKIP("the sound output starts too slowly under AddressSanitizer to hear a first click whole");
+#endif
     QString error;
     const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
     QVERIFY2(started, qPrintable(error));
