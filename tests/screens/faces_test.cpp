@@ -157,7 +157,8 @@ void FacesTest::tellsTheFacesApart() {
     QCOMPARE(!wrongFaceOf(text, QFont(face), expected).isEmpty(), fault);
 }
 
-// Every language's caption among the 40, in its own face, while no language is chosen.
+// Each East Asian language's caption among the 40, in its own face, while no language is
+// chosen.
 void FacesTest::captions() {
     QFETCH(QString, code);
     QFETCH(QString, ownName);
