@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +19,24 @@
 #include <string>
 
 namespace {
+
+// How a text label shows its text, for the layout checks: the size of its lines (in the
+// item's own pixels), whether they were cut short, the size its letters are drawn at after
+// fitting and scaling, and whether it lies in a list that scrolls.
+void describeText(const QQuickItem* item, const QRectF& scene, QJsonObject& entry) {
+    const qreal scale = item->height() > 0 ? scene.height() / item->height() : 1;
+    const qreal fitted =
+        item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    bool inList = false;
+    for (const QQuickItem* up = item->parentItem(); up && !inList; up = up->parentItem())
+        inList = up->inherits("QQuickFlickable");
+    entry.insert(QStringLiteral("contentWidth"), item->property("contentWidth").toReal() * scale);
+    entry.insert(QStringLiteral("contentHeight"),
+                 item->property("contentHeight").toReal() * scale);
+    entry.insert(QStringLiteral("truncated"), item->property("truncated").toBool());
+    entry.insert(QStringLiteral("drawnSize"), fitted * scale);
+    entry.insert(QStringLiteral("inList"), inList);
+}
 
 void describe(QQuickItem* item, QJsonArray& out) {
     if (!item->isVisible() || item->opacity() <= 0) return;
@@ -31,6 +50,7 @@ void describe(QQuickItem* item, QJsonArray& out) {
                           {QStringLiteral("width"), rect.width()},
                           {QStringLiteral("height"), rect.height()}};
         if (text.isValid()) entry.insert(QStringLiteral("text"), text.toString());
+        if (item->inherits("QQuickText")) describeText(item, rect, entry);
         out.append(entry);
     }
     for (QQuickItem* child : item->childItems())
