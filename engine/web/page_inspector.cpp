@@ -7,9 +7,9 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJSValue>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,8 +31,7 @@ void describeText(const QQuickItem* item, const QRectF& scene, QJsonObject& entr
     for (const QQuickItem* up = item->parentItem(); up && !inList; up = up->parentItem())
         inList = up->inherits("QQuickFlickable");
     entry.insert(QStringLiteral("contentWidth"), item->property("contentWidth").toReal() * scale);
-    entry.insert(QStringLiteral("contentHeight"),
-                 item->property("contentHeight").toReal() * scale);
+    entry.insert(QStringLiteral("contentHeight"), item->property("contentHeight").toReal() * scale);
     entry.insert(QStringLiteral("truncated"), item->property("truncated").toBool());
     entry.insert(QStringLiteral("drawnSize"), fitted * scale);
     entry.insert(QStringLiteral("inList"), inList);
