@@ -10,6 +10,7 @@
 #include "shared.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <algorithm>
@@ -40,6 +41,10 @@ QJsonObject textEntry(QObject* label, const QString& role = QString()) {
     QJsonObject text = entry(textOf(item), sceneBox(item),
                              font.pixelSize() > 0 ? font.pixelSize() : 14, font.bold());
     if (!role.isEmpty()) text.insert(QStringLiteral("r"), role);
+    // A text in a face of its own (a language's caption among all of them) is drawn with
+    // that face in the baseline too.
+    if (font.families() != QGuiApplication::font().families())
+        text.insert(QStringLiteral("f"), QJsonArray::fromStringList(font.families()));
     return text;
 }
 

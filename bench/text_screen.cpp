@@ -1,5 +1,7 @@
 #include "text_screen.h"
 
+#include <QFont>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -52,6 +54,20 @@ QQuickItem* TextScreens::create(const QJsonArray& texts, QQuickItem* parent) {
     item->setParentItem(parent);
     item->setParent(parent);
     item->setSize(parent->size());
+    // The faces a text names: the Text items stand in the order of their texts, after the
+    // Repeater that made them.
+    qsizetype at = 0;
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->inherits("QQuickText")) continue;
+        const QJsonArray families = texts.at(at++).toObject().value(QStringLiteral("f")).toArray();
+        if (families.isEmpty()) continue;
+        QFont font = child->property("font").value<QFont>();
+        QStringList names;
+        for (const QJsonValue& name : families)
+            names << name.toString();
+        font.setFamilies(names);
+        child->setProperty("font", font);
+    }
     return item;
 }
 
