@@ -35,7 +35,11 @@ void SaveNotice::show() {
         // Before a language is chosen, English.
         QVariantMap texts = own->ownTexts(lang_);
         if (texts.isEmpty()) texts = own->ownTexts(QStringLiteral("en"));
-        engine::ui::setText(label, texts.value(key).toString());
+        const QString message = texts.value(key).toString();
+        if (message != message_) {
+            message_ = message;
+            emit messageChanged();
+        }
     }
     engine::ui::setVisible(panel, !key.isEmpty());
 }

@@ -5,14 +5,15 @@ import ElementQuiz
 // taps: play goes on under it.
 Rectangle {
     id: bar
+    objectName: "saveNoticeBar"
     property real unit: 16
     // The room left and right of the text; a narrow column keeps more width for the text.
     property real sidePadding: unit
     property real maximumWidth: parent ? parent.width - 2 * sidePadding : 400
 
     visible: false
-    width: Math.min(maximumWidth, caption.implicitWidth + 2 * sidePadding)
-    height: caption.height + unit
+    width: Math.min(maximumWidth, (caption.item ? caption.item.implicitWidth : 0) + 2 * sidePadding)
+    height: (caption.item ? caption.item.height : 0) + unit
     radius: unit * 0.4
     color: "#D0401010"
     border.color: "#FFB0A0"
@@ -20,18 +21,22 @@ Rectangle {
     z: 100
 
     SaveNotice {
+        id: notice
         panel: bar
-        label: caption
         content: GameContent
     }
-    Text {
+    Loader {
         id: caption
-        objectName: "saveNotice"
+        active: bar.visible
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.sidePadding)
-        color: "#FFFFFF"
-        font.pixelSize: bar.unit * 0.9
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+        sourceComponent: Text {
+            objectName: "saveNotice"
+            text: notice.message
+            width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.sidePadding)
+            color: "#FFFFFF"
+            font.pixelSize: bar.unit * 0.9
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 }

@@ -83,10 +83,12 @@ inline QString panelRecord(const Manager* manager) {
 // The notice that progress could not be saved, as the screen in front shows it: its text, or
 // "none" while it is hidden.
 inline QString saveNotice(ScreenHarness& game) {
+    const QQuickItem* bar = game.find(QStringLiteral("saveNoticeBar"));
+    if (!bar) return QStringLiteral("<no notice on this screen>");
+    if (!game.onScreen(bar)) return QStringLiteral("none");
     const QQuickItem* label = game.find(QStringLiteral("saveNotice"));
-    if (!label) return QStringLiteral("<no notice on this screen>");
-    if (!game.onScreen(label)) return QStringLiteral("none");
-    return label->property("text").toString();
+    return label && game.onScreen(label) ? label->property("text").toString()
+                                         : QStringLiteral("<a notice without its text>");
 }
 
 // The notice's text for one of the game's own text keys, in English.

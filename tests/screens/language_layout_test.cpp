@@ -255,16 +255,18 @@ void LanguageLayoutTest::gameScreen() {
     QTest::qWait(30); // rows and grids place their items before the next frame
     faults += overlaps(game, game.runtime().screens().currentScreen());
     // The longest notice that progress could not be saved, over the question.
+    QQuickItem* noticeBar = game.find(QStringLiteral("saveNoticeBar"));
+    QVERIFY(noticeBar);
+    noticeBar->setVisible(true);
     QQuickItem* notice = game.find(QStringLiteral("saveNotice"));
     QVERIFY(notice);
     notice->setProperty("text", game.session().content().ownTexts(code).value(
                                     QStringLiteral("save_failed_no_permission")));
-    notice->parentItem()->setVisible(true);
     QTest::qWait(30);
     for (const QString& fault :
          layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen()))
         faults << QStringLiteral("with the notice: ") + fault;
-    notice->parentItem()->setVisible(false);
+    noticeBar->setVisible(false);
     // The results panel with wide numbers in every cell.
     for (const char* label : {"oikeitaTulos", "vaariaTulos", "oikeitaEnnatys", "vaariaEnnatys"})
         field(manager, label)->setProperty("text", QStringLiteral("100"));
