@@ -79,10 +79,12 @@ bool GameSession::start(const QString& firstScreen) {
     // 4. The game screen reads the question banks as it is built, so it waits for them.
     if (firstScreen == screens::kGame && !finishContent().isEmpty()) return false;
     // 5. The first screen, built and started; the others are built ahead after its first
-    // frame.
-    if (!runtime_->start(firstScreen)) return false;
-    // 6. The window opens only once the backdrops of the screen in front have passed (the
-    // language screen sends a player with a stored language on to the quiz menu).
+    // frame. A player with a stored language goes straight to its quiz menu, as the
+    // language screen would send them, without that screen being made first.
+    const bool languageKnown =
+        firstScreen == screens::kLanguageMenu && runtime_->store().hasKey(settings::kLanguage);
+    if (!runtime_->start(languageKnown ? screens::kGameMenu : firstScreen)) return false;
+    // 6. The window opens only once the backdrops of the screen in front have passed.
     problems_ += loader_.checkBackdrops({runtime_->screens().currentName()});
     if (!problems_.isEmpty()) return false;
     if (loader_.finished()) return true;
