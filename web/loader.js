@@ -10,7 +10,9 @@
     var loading = document.getElementById("loading");
     var loaded = document.getElementById("loaded");
     var status = document.getElementById("status");
-    var state = (window.elementQuiz = { started: false, firstFrameAt: null, module: null });
+    var state = (window.elementQuiz = {
+        started: false, firstFrameAt: null, firstFrameItems: null, module: null,
+    });
 
     function fail(text) {
         console.error("The game could not start: " + text);
@@ -95,7 +97,11 @@
                     return name;
                 },
                 print: function (text) {
-                    if (text.indexOf("first-frame ") === 0) state.firstFrameAt = performance.now();
+                    if (text.indexOf("first-frame ") === 0) {
+                        state.firstFrameAt = performance.now();
+                        // What that frame showed, read while it is still the one on the screen.
+                        if (config.inspectItems) state.firstFrameItems = config.inspectItems();
+                    }
                     console.log(text);
                 },
                 printErr: function (text) {

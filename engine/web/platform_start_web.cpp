@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QStringList>
 #include <QWindow>
 #include <emscripten/html5.h>
@@ -78,6 +79,11 @@ void preparePlatform() {
 
 void preferFacesFor(const QString& language) { useFamilies(readFaces(), language); }
 
-void showGameWindow(QWindow& window) { window.showFullScreen(); }
+void showGameWindow(QWindow& window) {
+    // The page's size before the window is made: a window shown full screen from another
+    // size learns the page's size only after it has drawn its first frame at the old one.
+    if (const QScreen* page = window.screen()) window.setGeometry(page->geometry());
+    window.showFullScreen();
+}
 
 } // namespace engine
