@@ -26,8 +26,11 @@
         loading.setAttribute("aria-valuenow", String(percent));
     }
 
-    if ("serviceWorker" in navigator && window.isSecureContext) {
-        navigator.serviceWorker.register("sw.js").catch(function () {});
+    // The worker fetches every file again for its cache: it is asked for once the game is on
+    // the screen, so that its copy does not slow the first download and start.
+    function keepForOffline() {
+        if ("serviceWorker" in navigator && window.isSecureContext)
+            navigator.serviceWorker.register("sw.js").catch(function () {});
     }
 
     function download(url) {
@@ -114,8 +117,11 @@
                     if (String(text).indexOf("Running") !== 0) return;
                     state.started = true;
                     progress(1);
+                    // The program's first frame comes with the first or the second of the
+                    // page's frames after main().
                     requestAnimationFrame(function () {
                         loading.classList.add("done");
+                        requestAnimationFrame(keepForOffline);
                     });
                 },
                 preRun: [function (module) {

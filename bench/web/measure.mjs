@@ -1,7 +1,8 @@
 // Figures of the browser build: what a first visit downloads (raw, gzip, brotli, zstd), the
 // first frame after navigation in headless Chromium, cold (new profile) and warm (reload),
 // beside a bare Qt Quick page with the same texts built with the same Qt, and the time from
-// a touch to the frame that answers it. Prints one table; targets are printed beside them.
+// a touch's release to the frame that answers it, at the phone's device pixel ratio and at
+// one. Prints one table; targets are printed beside them.
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
@@ -92,8 +93,8 @@ async function tapToFrame(page, item, watched) {
     return (await seen) - releasedAt;
 }
 
-async function tapTimes(browser, server) {
-    const { context } = await openContext(browser, phone, server);
+async function tapTimes(browser, server, screen) {
+    const { context } = await openContext(browser, screen, server);
     const page = await context.newPage();
     await page.goto(server.url);
     const toMenu = [];
@@ -129,7 +130,10 @@ const server = await startServer();
 const bareServer = bareSite ? await startServer(bareSite) : null;
 try {
     const [game, bare] = await startTimes(browser, bareServer ? [server, bareServer] : [server]);
-    const taps = await tapTimes(browser, server);
+    const taps = await tapTimes(browser, server, phone);
+    // At one device pixel the software GPU draws a ninth of the pixels: what is left is the
+    // game's own time.
+    const onePixel = await tapTimes(browser, server, { ...phone, scale: 1 });
     console.log("browser build (headless Chromium, software GPU, 844x390 at DPR 3, median of " +
         `${runs}, lowest-highest)`);
     console.log(`  first visit download, ${size.files} files: ${mb(size.raw)} raw, ` +
@@ -141,8 +145,10 @@ try {
             `${ratio(median(game[start]), median(bare[start]))} (target <= 1.3x)` : "";
         console.log(`  first frame, ${start}: ${spread(game[start])}${against}`);
     }
-    console.log(`  tap to frame, from the release: language -> quiz menu ${spread(taps.toMenu)}, ` +
-        `answer on the board ${spread(taps.answers)}`);
+    for (const [label, figures] of [["DPR 3", taps], ["DPR 1", onePixel]]) {
+        console.log(`  tap to frame at ${label}, from the release: language -> quiz menu ` +
+            `${spread(figures.toMenu)}, answer on the board ${spread(figures.answers)}`);
+    }
 } finally {
     server.stop();
     bareServer?.stop();
