@@ -1,7 +1,9 @@
 #include "game_session.h"
 
 #include "engine/file_store.h"
+#include "engine/platform_start.h"
 #include "engine/screen_manager.h"
+#include "services/languages.h"
 #include "services/screens.h"
 #include "services/settings_keys.h"
 
@@ -54,8 +56,11 @@ bool GameSession::start(const QString& firstScreen) {
     if (!problems_.isEmpty()) return false;
     // The own texts of the player's language as stored now, which a menu's notice and its
     // spoken names use at once.
-    problems_ += loader_.readOwnTexts({runtime_->store().getText(settings::kLanguage)});
+    const QString language = runtime_->store().getText(settings::kLanguage);
+    problems_ += loader_.readOwnTexts({language});
     if (!problems_.isEmpty()) return false;
+    // Its screens drawn with its face, whichever screen comes first.
+    engine::preferFacesFor(faceOf(language));
     // 4. The game screen reads the question banks as it is built, so it waits for them.
     if (firstScreen == screens::kGame && !finishContent().isEmpty()) return false;
     // 5. The first screen, built and started; the others are built ahead after its first

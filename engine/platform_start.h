@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWindow;
 
@@ -11,10 +12,19 @@ namespace engine {
 // where the system's fonts and window manager serve.
 void preparePlatform();
 
-// Draws the screens made from now on with the faces of this language first (an empty code:
-// none first). Han characters are drawn differently in Japanese, Simplified and Traditional
-// Chinese; a browser carries a face for each. A desktop leaves the choice to fontconfig.
-void preferFacesFor(const QString& language);
+// The families a text drawn in this face asks for, in order: this face, for every character
+// it has (Latin letters and digits too: Qt 6.4 takes the families after the first only when
+// the first is missing, not for the characters it lacks), then what draws the rest. The
+// same Han character takes a different form in the Japanese, Simplified and Traditional
+// Chinese faces, so a text of one of those languages names its face rather than leave it
+// to the fallbacks (a desktop's fontconfig picks one by the locale, a browser's the first
+// face it carries). An empty face: the families the platform draws with when nothing is
+// preferred.
+QStringList facesFirst(const QString& face);
+
+// Draws the texts of the screens made from now on with this face first (an empty face:
+// the platform's usual order again).
+void preferFacesFor(const QString& face);
 
 // Shows the game's window: as it is on a desktop, filling the page in a browser.
 void showGameWindow(QWindow& window);

@@ -15,8 +15,9 @@ void LanguageController::create() {
     const engine::KeyValueStore& store = *services().store;
     const bool stored = store.hasKey(settings::kLanguage);
     lang = stored ? store.getText(settings::kLanguage) : QString();
-    // The language screen itself shows every language's name: no language's face first.
-    engine::preferFacesFor(lang);
+    // A stored language sends the player on to its menu, drawn in its face; without one no
+    // language's face comes first here, where each caption names its own.
+    engine::preferFacesFor(faceOf(lang));
     if (!stored) return;
     services().screens->load(screens::kGameMenu);
 }
@@ -33,7 +34,8 @@ QVariantList LanguageController::buttons() const {
     for (const Language* language : byPlace) {
         if (!language) continue;
         buttons.push_back(QVariantList{QString::fromUtf8(language->ownName),
-                                       handlerOf(QLatin1String(language->code))});
+                                       handlerOf(QLatin1String(language->code)),
+                                       QString::fromUtf8(language->face)});
     }
     return buttons;
 }
@@ -46,6 +48,6 @@ void LanguageController::chooseLanguage(const char* code) {
     if (ac) ac->ClickSound();
     lang = QString::fromLatin1(code);
     services().store->setText(settings::kLanguage, lang);
-    engine::preferFacesFor(lang);
+    engine::preferFacesFor(faceOf(lang));
     services().screens->load(screens::kGameMenu);
 }

@@ -18,7 +18,7 @@ class LanguageController : public engine::Controller {
     Q_PROPERTY(QString lang MEMBER lang)
     Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
     Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
-    // The language buttons in their places: [caption, handler] each.
+    // The language buttons in their places: [caption, handler, face] each.
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
 public:
     using Controller::Controller;

@@ -5,8 +5,9 @@
 // button's place on the language screen (Latin script first, by name, then Greek, Cyrillic,
 // the Indic scripts, Thai and the East Asian languages), the game screen's texts (legend:
 // metals, metalloids, nonmetals; results panel: heading, result, record, try again, quiz
-// menu) and the quiz menu's texts (title, language menu button). Every text stands exactly
-// as the screens show it ("Optage " keeps its final space).
+// menu), the quiz menu's texts (title, language menu button) and, where Han characters take
+// a regional form, the face they are drawn with. Every text stands exactly as the screens
+// show it ("Optage " keeps its final space).
 // clang-format off
 const std::array<Language, 40> kLanguages{{
     {"af", "Afrikaans", 0, {"Metaal", "Metalloïed", "Niemetaal", "Spel verby", "Uitslag", "Opneem", "Probeer weer", "Vasvra-menu"}, {"Kies die aantal vrae", "Taalmenu"}},
@@ -29,8 +30,8 @@ const std::array<Language, 40> kLanguages{{
     {"id", "Bahasa Indonesia", 1, {"Logam", "Metaloid", "Nonlogam", "Tamat", "Hasil", "Merekam", "Coba lagi", "Menu kuis"}, {"Pilih jumlah pertanyaan", "Menu bahasa"}},
     {"is", "Íslenska", 12, {"Málmur", "Málmungur", "Málmleysingi", "Leik lokið", "Niðurstaða", "Met", "Reyndu aftur", "Spurningakeppni"}, {"Veldu fjölda spurninga", "Tungumálavalmynd"}},
     {"it", "Italiano", 13, {"Metallo", "Semimetallo", "Non metallo", "Game Over", "Risultato", "Disco", "Riprova", "Menu quiz"}, {"Seleziona il numero di domande", "Menu lingua"}},
-    {"ja", "日本語", 36, {"金属", "半金属", "非金属元素", "ゲームオーバー", "結果", "記録", "再試行", "クイズメニュー"}, {"質問の数を選択してください", "言語メニュー"}},
-    {"ko", "한국어", 37, {"금속", "준금속", "비금속", "게임 끝", "결과", "기록", "다시 시도하십시오", "퀴즈 메뉴"}, {"질문 수 선택", "언어 메뉴"}},
+    {"ja", "日本語", 36, {"金属", "半金属", "非金属元素", "ゲームオーバー", "結果", "記録", "再試行", "クイズメニュー"}, {"質問の数を選択してください", "言語メニュー"}, "Noto Sans CJK JP"},
+    {"ko", "한국어", 37, {"금속", "준금속", "비금속", "게임 끝", "결과", "기록", "다시 시도하십시오", "퀴즈 메뉴"}, {"질문 수 선택", "언어 메뉴"}, "Noto Sans CJK KR"},
     {"lt", "Lietuvių", 15, {"Metalai", "Pusmetaliai", "Nonmetals", "Žaidimas baigtas", "Rezultatas", "Įrašyti", "Bandyk iš naujo", "Viktorinos meniu"}, {"Pasirinkite klausimų skaičių", "Kalbos meniu"}},
     {"lv", "Latviešu", 14, {"Metāli", "Pusmetāli", "Nemetāli", "Spēle beigusies", "Rezultāts", "Ieraksts", "Mēģini vēlreiz", "Viktorīna izvēlne"}, {"Atlasiet jautājumu skaitu", "Valodas izvēlne"}},
     {"nl", "Nederlands", 17, {"Metaal", "Metalloïde", "Niet-metaal", "Spel is over", "Resultaat", "Vermelding", "Probeer het opnieuw", "Quizmenu"}, {"Selecteer het aantal vragen", "Taal menu"}},
@@ -47,7 +48,15 @@ const std::array<Language, 40> kLanguages{{
     {"tu", "Türkçe", 27, {"Metal", "Yarı metal", "Ametal", "Oyun bitti", "Sonuç", "Kayıt", "Tekrar deneyin", "Sınav menüsü"}, {"Soru sayısını seçin", "Dil menüsü"}},
     {"uk", "Українська", 32, {"Метали", "Напівметали", "Неметали", "Гра завершена", "Результат", "Запис", "Спробуйте ще раз", "Меню вікторини"}, {"Виберіть кількість запитань", "Меню мови"}},
     {"vi", "Tiếng Việt", 26, {"Kim loại", "Á kim", "Phi kim", "Trò chơi kết thúc", "Kết quả", "Ghi lại", "Thử lại", "Menu câu đố"}, {"Chọn số lượng câu hỏi", "Menu ngôn ngữ"}},
-    {"zh", "简体中文", 38, {"金属", "类金属", "非金属元素", "游戏结束", "结果", "记录", "重试", "测验菜单"}, {"选择问题数", "语言菜单"}},
-    {"zhtw", "繁體中文", 39, {"Metals", "Metalloids", "Nonmetals", "遊戲結束", "結果", "記錄", "重試", "測驗菜單"}, {"選擇問題數", "語言菜單"}},
+    {"zh", "简体中文", 38, {"金属", "类金属", "非金属元素", "游戏结束", "结果", "记录", "重试", "测验菜单"}, {"选择问题数", "语言菜单"}, "Noto Sans CJK SC"},
+    {"zhtw", "繁體中文", 39, {"Metals", "Metalloids", "Nonmetals", "遊戲結束", "結果", "記錄", "重試", "測驗菜單"}, {"選擇問題數", "語言菜單"}, "Noto Sans CJK TC"},
 }};
 // clang-format on
+
+QString faceOf(const QString& code) {
+    QString face;
+    forEachLanguageOf(code, [&face](const Language& language) {
+        face = QString::fromUtf8(language.face);
+    });
+    return face;
+}

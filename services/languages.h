@@ -30,6 +30,11 @@ struct Language {
     int place;
     GameScreenTexts game;
     QuizMenuTexts menu;
+    // The face every text of the language is drawn with first, where the usual faces would
+    // draw it wrong: the same Han character takes a different form in Japanese, Simplified
+    // and Traditional Chinese (and the Korean face belongs with the Korean texts). Empty for
+    // the rest. The browser build cuts this face to the language's characters.
+    const char* face = "";
 };
 
 // Every language of the game, written once. A new language is a row here, a question bank
@@ -37,6 +42,9 @@ struct Language {
 // and its one-line handler and bank field (StartGame<CODE> in menus/language_controller.h,
 // kyssarit<CODE> in game/manager.h); language_table_test checks that none is missing.
 extern const std::array<Language, 40> kLanguages;
+
+// The face of the language with this code (see Language::face); empty for none.
+QString faceOf(const QString& code);
 
 // Calls apply with every row whose code equals code exactly. Every row is compared, as the
 // screens' tables are: the codes never repeat, so at most one applies.

@@ -4,19 +4,23 @@ fonts inside the program (the browser build).
 
 Every character of the content (question banks, text tables, element table, screens) and of
 the game's C++ text tables is collected; each face keeps the characters it covers. The East
-Asian faces are cut per language: the Japanese face keeps what the Japanese texts use, the
-Simplified and Traditional Chinese faces what theirs use, the Korean face what the Korean
-texts use, and each of them the captions shared by every language (the language names). A
-text added later is picked up by the next build, so it cannot miss a glyph.
+Asian faces are cut per language: a language that names a face of its own in the language
+table (services/languages.cpp: Han characters take a different form in Japanese, Simplified
+and Traditional Chinese) is drawn with that face first, so the face keeps every character
+its texts use that it has (its question bank, its text table, its row of the language
+table, its caption among them, Latin letters and digits too), the East Asian characters
+shared by every language and the ASCII ones the screens show beside them (symbols,
+numbers). A text added later is picked up by the next build, so it cannot miss a glyph.
 
 Writes the cut faces into the output folder, and faces.tsv: one line per face file with its
-family, and one `language<TAB>family` line for each language with a face of its own.
+family, the Latin face first.
 
 Needs Debian's python3-fonttools and the Noto fonts (fonts-noto-core, fonts-noto-cjk).
 """
 
 import argparse
 import pathlib
+import re
 import sys
 import unicodedata
 
@@ -29,8 +33,10 @@ NOTO_CJK = pathlib.Path("/usr/share/fonts/opentype/noto")
 # (output file, source file, face index in a collection or None, languages or None for all)
 WEIGHTS = ("Regular", "Bold")
 SCRIPT_FACES = ("NotoSans", "NotoSansDevanagari", "NotoSansBengali", "NotoSansThai")
-# Face index inside Noto Sans CJK's collection, and the game's languages drawn with it.
-CJK_FACES = {"JP": (0, ("ja",)), "KR": (1, ("ko",)), "SC": (2, ("zh",)), "TC": (3, ("zhtw",))}
+LANGUAGE_TABLE = "services/languages.cpp"
+ASCII = {chr(code) for code in range(0x20, 0x7F)}
+# A row of the language table that ends with a face: {"ja", ..., {...}, "Noto Sans CJK JP"},
+ROW_FACE = re.compile(r'^\s*\{"(\w+)", .*\}, "([^"]+)"\},\s*$')
 
 # Files whose texts belong to one language: their stem (or first column) is its code.
 PER_LANGUAGE = ("content/questions/*.txt", "content/texts/*.tsv")
@@ -59,7 +65,8 @@ def language_of_line(line):
 
 
 def collect(root):
-    """All characters, and the East Asian ones each language's own texts use."""
+    """All characters, the ones each language's own texts use, and the East Asian ones shared
+    by every language."""
     everything = set(" ")
     own = {}
     shared_cjk = set()
@@ -69,18 +76,34 @@ def collect(root):
             everything.update(ch for ch in text if ch >= " ")
     for pattern in PER_LANGUAGE:
         for path in sorted(root.glob(pattern)):
-            own.setdefault(path.stem, set()).update(ch for ch in read(path) if is_cjk(ch))
+            own.setdefault(path.stem, set()).update(ch for ch in read(path) if ch >= " ")
     for pattern in ("content/**/*.qml", "content/elements.tsv", "game/**/*.cpp", "menus/*.cpp",
                     "services/*.cpp"):
         for path in sorted(root.glob(pattern)):
             for line in read(path).splitlines():
-                chars = {ch for ch in line if is_cjk(ch)}
                 language = language_of_line(line) if path.suffix == ".cpp" else None
                 if language:
-                    own.setdefault(language, set()).update(chars)
+                    own.setdefault(language, set()).update(ch for ch in line if ch >= " ")
                 else:
-                    shared_cjk.update(chars)
+                    shared_cjk.update(ch for ch in line if is_cjk(ch))
     return everything, own, shared_cjk
+
+
+def language_faces(root):
+    """The languages that name a face of their own, by face family, in the table's order."""
+    faces = {}
+    for line in read(root / LANGUAGE_TABLE).splitlines():
+        row = ROW_FACE.match(line)
+        if row:
+            faces.setdefault(row.group(2), []).append(row.group(1))
+    return faces
+
+
+def face_named(collection, family):
+    for font in collection.fonts:
+        if font["name"].getDebugName(1) == family:
+            return font
+    return None
 
 
 def with_parts(chars):
@@ -93,14 +116,14 @@ def with_parts(chars):
     return parts
 
 
-def cut(font, chars, out):
+def cut(font, chars, out, features=("*",)):
     chars = with_parts(chars)
     cmap = font.getBestCmap()
     wanted = sorted(ord(ch) for ch in chars if ord(ch) in cmap)
     if not wanted:
         return False
     options = subset.Options()
-    options.layout_features = ["*"]
+    options.layout_features = list(features)
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
@@ -129,20 +152,27 @@ def main():
             family = font["name"].getDebugName(1)
             if cut(font, everything - {ch for ch in everything if is_cjk(ch)}, args.out / name):
                 faces.append((name, family))
-    languages = []
+    by_face = language_faces(args.root)
+    if not by_face:
+        print(f"subset_fonts: no language in {LANGUAGE_TABLE} names a face", file=sys.stderr)
+        return 1
     for weight in WEIGHTS:
         collection = TTCollection(NOTO_CJK / f"NotoSansCJK-{weight}.ttc")
-        for region, (index, codes) in CJK_FACES.items():
-            font = collection.fonts[index]
-            family = font["name"].getDebugName(1)
-            chars = set(shared_cjk)
+        for family, codes in by_face.items():
+            font = face_named(collection, family)
+            if font is None:
+                print(f"subset_fonts: {NOTO_CJK} has no face {family} ({', '.join(codes)})",
+                      file=sys.stderr)
+                return 1
+            chars = shared_cjk | ASCII
             for code in codes:
                 chars |= own.get(code, set())
-            name = f"NotoSansCJK{region}-{weight}.otf"
-            if cut(font, chars, args.out / name):
+            name = f"{family.replace(' ', '')}-{weight}.otf"
+            # The features a shaper applies of itself: the East Asian faces' many others
+            # (full- and half-width forms, older Japanese forms) would each keep glyphs that
+            # are never drawn.
+            if cut(font, chars, args.out / name, subset.Options().layout_features):
                 faces.append((name, family))
-                if weight == WEIGHTS[0]:
-                    languages.extend((code, family) for code in codes)
     missing = sorted(ch for ch in everything if not any(
         ord(ch) in TTFont(args.out / name).getBestCmap() for name, _ in faces))
     missing = [ch for ch in missing if ch not in "\t\n\r" and ord(ch) >= 0x20]
@@ -152,8 +182,6 @@ def main():
     with open(args.out / "faces.tsv", "w", encoding="utf-8") as table:
         for name, family in faces:
             table.write(f"face\t{name}\t{family}\n")
-        for code, family in languages:
-            table.write(f"language\t{code}\t{family}\n")
     return 0
 
 

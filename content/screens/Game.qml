@@ -150,21 +150,6 @@ Item {
                     rightCellMarker.pulse()
             }
         }
-
-        // A mistake from the results, on the board: the right cell and the one tapped.
-        Repeater {
-            model: manager.review.chosen ? [[manager.review.chosen.answer, true], [manager.review.chosen.tapped, false]] : []
-            CellMarker {
-                required property var modelData
-                readonly property Item cell: cells.itemAt(modelData[0] - 1)
-                objectName: modelData[1] ? "reviewAnswer" : "reviewTapped"
-                correct: modelData[1]
-                x: cell ? cell.x : 0
-                y: cell ? cell.y : 0
-                width: cellWidth
-                height: cellHeight
-            }
-        }
     }
 
     // Where the question goes.
@@ -178,6 +163,8 @@ Item {
 
     Grid {
         id: counters
+        // On its side a mistake shown on the board takes this corner.
+        visible: !reviewSide.visible
         // Upright: one row right of the question; on its side: a mark and a count a line.
         columns: sideways ? 2 : 6
         columnSpacing: textSize * 0.45
@@ -232,7 +219,7 @@ Item {
 
     Legend {
         id: legend
-        visible: !saveNotice.visible
+        visible: !saveNotice.visible && !reviewSide.visible
         stacked: sideways
         x: sideways ? board.x + cellWidth * 0.1 : header.x
         y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
@@ -331,23 +318,27 @@ Item {
         id: reviewBar
         objectName: "reviewBar"
         readonly property var mistake: manager.review.chosen
+        readonly property real gap: textSize * 0.4
         visible: mistake !== null
+        // Upright the bar also takes the empty top rows of the middle groups. On its side the
+        // board starts right below the header, so the bar holds only the question and the
+        // chips and button go to the empty corner of the first three periods.
         x: header.x
         y: header.y
         width: header.width
-        // Upright it takes the legend's row too; on its side, on the smallest phones, the
-        // top of the board as well, so that its texts keep 12 px.
-        height: sideways ? Math.max(header.height, 104) : 3 * cellHeight
+        height: sideways ? header.height : 3 * cellHeight
         radius: textSize * 0.5
         color: Colours.panel
         Column {
+            id: reviewContent
             anchors.centerIn: parent
-            width: parent.width - parent.height * 0.1
-            spacing: Math.min(parent.height * 0.04, textSize * 0.4)
+            width: parent.width - Math.min(parent.height * 0.1, textSize)
+            spacing: Math.min(parent.height * 0.04, reviewBar.gap)
             Text {
                 id: reviewQuestion
                 width: parent.width
-                height: Math.min(reviewBar.height * 0.4, textSize * 3.2)
+                height: sideways ? reviewBar.height - 2 * reviewBar.gap * 0.5
+                                 : Math.min(reviewBar.height * 0.4, textSize * 3.2)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: reviewBar.mistake ? reviewBar.mistake.question : ""
@@ -356,40 +347,93 @@ Item {
                 font.bold: true
                 wrapMode: Text.Wrap
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 9
+                minimumPixelSize: 12
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, textSize * 24)
-                height: Math.min(reviewBar.height * 0.22, textSize * 1.8)
-                AnswerChip {
-                    width: parent.width / 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    correct: true
-                    symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
-                    name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
-                    fontSize: Math.max(12, Math.min(textSize, parent.height * 0.55))
-                }
-                AnswerChip {
-                    width: parent.width / 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    correct: false
-                    symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
-                    name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
-                    fontSize: Math.max(12, Math.min(textSize, parent.height * 0.55))
-                }
+        }
+    }
+    Rectangle {
+        id: reviewSide
+        visible: reviewBar.visible && sideways
+        x: board.x + cellWidth * 0.1
+        y: board.y + 2 * cellHeight + cellHeight * 0.1
+        width: 3 * cellWidth - cellWidth * 0.2
+        height: Math.min(10 * cellHeight - cellHeight * 0.2, sideContent.height + 2 * reviewBar.gap)
+        radius: reviewBar.radius
+        color: Colours.panel
+        Column {
+            id: sideContent
+            anchors.centerIn: parent
+            width: parent.width - reviewBar.gap
+            spacing: reviewBar.gap
+        }
+    }
+    // The two elements of the mistake and the way back, in the bar upright and in the corner
+    // on its side.
+    Column {
+        id: answers
+        readonly property real chipSize: Math.max(12, sideways ? Math.min(textSize * 0.8, cellWidth * 0.4)
+                                                           : Math.min(textSize, reviewBar.height * 0.12))
+        parent: sideways ? sideContent : reviewContent
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        width: sideways ? parent.width : Math.min(parent.width, textSize * 24)
+        spacing: reviewBar.gap
+        Flow {
+            width: parent.width
+            spacing: sideways ? reviewBar.gap * 0.5 : 0
+            AnswerChip {
+                width: sideways ? parent.width : parent.width / 2
+                correct: true
+                symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
+                name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
+                fontSize: answers.chipSize
+                stacked: sideways
             }
-            PanelButton {
-                id: backToResults
-                objectName: "backToResults"
-                target: manager.review
-                method: "backToResults"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width * 0.6, textSize * 14)
-                height: Math.min(reviewBar.height * 0.3, textSize * 2.4)
-                label.text: screen.texts.back_to_results || ""
-                label.font.pixelSize: Math.min(height * 0.42, textSize)
+            AnswerChip {
+                width: sideways ? parent.width : parent.width / 2
+                correct: false
+                symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
+                name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
+                fontSize: answers.chipSize
+                stacked: sideways
             }
+        }
+        PanelButton {
+            id: backToResults
+            objectName: "backToResults"
+            target: manager.review
+            method: "backToResults"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: sideways ? parent.width : Math.min(parent.width * 0.6, textSize * 14)
+            // On its side the button is narrow: it is as tall as its caption needs at 12 px.
+            height: sideways ? Math.max(textSize * 2.6, captionAtLeast.implicitHeight + 12)
+                             : Math.min(reviewBar.height * 0.3, textSize * 2.4)
+            label.text: screen.texts.back_to_results || ""
+            label.font.pixelSize: Math.max(12, Math.min(height * 0.42, textSize))
+            Text {
+                id: captionAtLeast
+                visible: false
+                width: backToResults.label.width
+                text: backToResults.label.text
+                font.pixelSize: 12
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    // A mistake from the results, on the board: the right cell and the one tapped. They are
+    // drawn over the bar, so a badge reaching above the board's first row stays in sight.
+    Repeater {
+        model: manager.review.chosen ? [[manager.review.chosen.answer, true], [manager.review.chosen.tapped, false]] : []
+        CellMarker {
+            required property var modelData
+            readonly property Item cell: cells.itemAt(modelData[0] - 1)
+            objectName: modelData[1] ? "reviewAnswer" : "reviewTapped"
+            correct: modelData[1]
+            x: board.x + (cell ? cell.x : 0)
+            y: board.y + (cell ? cell.y : 0)
+            width: cellWidth
+            height: cellHeight
         }
     }
 

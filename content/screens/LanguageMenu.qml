@@ -101,6 +101,7 @@ Item {
                     target: controller
                     method: modelData[1]
                     label.text: modelData[0]
+                    face: modelData[2]
                     fontSize: screen.sharedCaptionSize
                     width: grid.buttonWidth
                     height: screen.buttonHeight

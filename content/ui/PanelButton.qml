@@ -6,6 +6,8 @@ ButtonArea {
     id: button
     property alias label: caption
     property alias fontSize: caption.font.pixelSize
+    // The face the caption is drawn with first, for a caption in a language of its own.
+    property string face
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
@@ -33,6 +35,7 @@ ButtonArea {
         minimumPixelSize: 12
         font.pixelSize: parent.height * 0.42
         font.bold: true
+        Faces.face: button.face
         elide: Text.ElideNone
         // Fonts of some scripts (Devanagari, Bengali, Thai) reach far above or below their
         // letters, so a line box centred as usual leaves the letters high. Centre the ink:

@@ -103,6 +103,7 @@ Item {
                 fontSize: card.fontSize
                 cellWidth: card.cellWidth
                 titleWidth: card.titleWidth
+                texts: results.texts
             }
             ResultRow {
                 id: recordRow
@@ -110,6 +111,7 @@ Item {
                 fontSize: card.fontSize
                 cellWidth: card.cellWidth
                 titleWidth: card.titleWidth
+                texts: results.texts
             }
             ResultRow {
                 id: beatenRow
@@ -124,6 +126,7 @@ Item {
                 fontSize: Math.max(12, card.fontSize * 0.9)
                 cellWidth: card.cellWidth
                 titleWidth: card.titleWidth
+                texts: results.texts
             }
         }
 

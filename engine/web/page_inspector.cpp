@@ -1,6 +1,9 @@
 // What a test in the browser asks of the running game: the page's canvas holds no elements
-// to look at, so the screen in front is described from the Qt Quick items themselves, and
-// a text's glyphs are looked up in the fonts the program carries.
+// to look at, so the screen in front is described from the Qt Quick items themselves, a
+// text's glyphs are looked up in the fonts the program carries, and the faces a shown text
+// is drawn with are read from its own font.
+#include "engine/platform_start.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -9,6 +12,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QTextLayout>
 #include <emscripten/bind.h>
 #include <string>
@@ -103,10 +107,61 @@ std::string missingGlyphs(const std::string& utf8, bool bold) {
     return missing.toStdString();
 }
 
+void findTexts(QQuickItem* item, const QString& text, QList<QQuickItem*>& found) {
+    if (!item->isVisible()) return;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        found.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        findTexts(child, text, found);
+}
+
+// For every character of a text, the faces that draw it, laid out alone with the font:
+// {"character": "face", ...}.
+std::string facesDrawing(const QString& text, const QFont& font) {
+    QJsonObject faces;
+    for (const uint code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        if (QChar::isSpace(code) || faces.contains(character)) continue;
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families << run.rawFont().familyName();
+        faces.insert(character, families.join(QLatin1Char(',')));
+    }
+    return QJsonDocument(faces).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The faces that draw a text shown on the screen in front, with its item's own font; {}
+// when no shown text reads so.
+std::string facesOf(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    QList<QQuickItem*> items;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+            findTexts(quick->contentItem(), text, items);
+    }
+    if (items.isEmpty()) return "{}";
+    return facesDrawing(text, items.constFirst()->property("font").value<QFont>());
+}
+
+// The faces that would draw a text with this face preferred, as the screens of its
+// language draw their texts.
+std::string facesWith(const std::string& utf8, const std::string& face, bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setFamilies(engine::facesFirst(QString::fromStdString(face)));
+    font.setBold(bold);
+    return facesDrawing(QString::fromStdString(utf8), font);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page_inspector) {
     emscripten::function("inspectItems", &inspectItems);
     emscripten::function("findItem", &findItem);
     emscripten::function("missingGlyphs", &missingGlyphs);
+    emscripten::function("facesOf", &facesOf);
+    emscripten::function("facesWith", &facesWith);
 }

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHash>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
@@ -15,12 +14,11 @@ namespace engine {
 namespace {
 
 // The cut faces built into the program (tools/subset_fonts.py). Their table lists each face
-// file with its family, the Latin face first, then the languages that have a face of their
-// own: Han characters look different in Japanese, Simplified and Traditional Chinese.
+// file with its family, the Latin face first: with no language's face first, it draws the
+// Latin letters, the faces after it the other scripts.
 struct FaceTable {
     QStringList files;
     QStringList families;
-    QHash<QString, QString> languageFamily;
 };
 
 FaceTable readFaces() {
@@ -29,25 +27,21 @@ FaceTable readFaces() {
     if (!table.open(QIODevice::ReadOnly)) return faces;
     for (const QByteArray& line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 3) continue;
-        const QString second = QString::fromUtf8(fields[1]);
+        if (fields.size() != 3 || fields[0] != "face") continue;
         const QString family = QString::fromUtf8(fields[2]);
-        if (fields[0] == "face") {
-            faces.files << second;
-            if (!faces.families.contains(family)) faces.families << family;
-        } else if (fields[0] == "language") {
-            faces.languageFamily.insert(second, family);
-        }
+        faces.files << QString::fromUtf8(fields[1]);
+        if (!faces.families.contains(family)) faces.families << family;
     }
     return faces;
 }
 
-// The application's font: the Latin face, then the language's own face, then the others for
-// the characters neither has.
-void useFamilies(const FaceTable& faces, const QString& language) {
-    QStringList families = faces.families;
-    const QString own = faces.languageFamily.value(language);
-    if (!own.isEmpty() && families.removeOne(own)) families.insert(1, own);
+// The given face first, then the others in the table's order.
+QStringList withFaceFirst(QStringList families, const QString& face) {
+    if (!face.isEmpty() && families.removeOne(face)) families.prepend(face);
+    return families;
+}
+
+void useFamilies(const QStringList& families) {
     QFont font(families.value(0));
     font.setFamilies(families);
     QGuiApplication::setFont(font);
@@ -60,7 +54,7 @@ void registerFonts() {
         if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file) < 0)
             qWarning("cannot load the font %s", qPrintable(file));
     }
-    useFamilies(faces, QString());
+    useFamilies(faces.families);
 }
 
 // A hidden page is an application in the background: the clock stops and writes go out.
@@ -77,7 +71,9 @@ void preparePlatform() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
 }
 
-void preferFacesFor(const QString& language) { useFamilies(readFaces(), language); }
+QStringList facesFirst(const QString& face) { return withFaceFirst(readFaces().families, face); }
+
+void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
 
 void showGameWindow(QWindow& window) {
     // The page's size before the window is made: a window shown full screen from another

@@ -15,8 +15,18 @@ function(prepare_for_browser target)
                    ${WEB_DIR}/no_shared_libraries.cpp)
 
     set(font_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
-    set(faces NotoSans NotoSansDevanagari NotoSansBengali NotoSansThai NotoSansCJKJP
-        NotoSansCJKKR NotoSansCJKSC NotoSansCJKTC)
+    # The East Asian faces the languages name for themselves, as the font tool names their
+    # files: the family without its spaces.
+    set(language_table ${CMAKE_SOURCE_DIR}/services/languages.cpp)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_table})
+    file(STRINGS ${language_table} rows_with_face REGEX "}, \"[^\"]+\"},$")
+    set(faces NotoSans NotoSansDevanagari NotoSansBengali NotoSansThai)
+    foreach(row IN LISTS rows_with_face)
+        string(REGEX REPLACE ".*}, \"([^\"]+)\"},$" "\\1" family "${row}")
+        string(REPLACE " " "" face "${family}")
+        list(APPEND faces ${face})
+    endforeach()
+    list(REMOVE_DUPLICATES faces)
     set(font_files ${font_dir}/faces.tsv)
     foreach(face IN LISTS faces)
         foreach(weight Regular Bold)

@@ -173,6 +173,7 @@ private slots:
     void cleanupTestCase();
     void gamePlaysOnWhenWritesFail_data();
     void gamePlaysOnWhenWritesFail();
+    void unsavedRecordIsSavedOnceTheFolderOpens_data();
     void unsavedRecordIsSavedOnceTheFolderOpens();
 
 private:
@@ -284,7 +285,16 @@ void RefusedWriteTest::gamePlaysOnWhenWritesFail() {
 // A record made while the folder refuses writes: the menu does not show it as stored, and the
 // notice says why; once the folder opens again the next write saves it too, the notice goes,
 // and the menu shows it.
+// A save that failed is tried again with the next change, and when the game goes to the
+// background, where a phone may end it unasked.
+void RefusedWriteTest::unsavedRecordIsSavedOnceTheFolderOpens_data() {
+    QTest::addColumn<bool>("toBackground");
+    QTest::newRow("with the next change") << false;
+    QTest::newRow("when the game goes to the background") << true;
+}
+
 void RefusedWriteTest::unsavedRecordIsSavedOnceTheFolderOpens() {
+    QFETCH(bool, toBackground);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(writeBytes(QDir(folder.path()).filePath(kFileName), kGoodSettings));
@@ -304,6 +314,13 @@ void RefusedWriteTest::unsavedRecordIsSavedOnceTheFolderOpens() {
     QCOMPARE(menuRecord(game, 10), kLastGoodRecord10);
 
     lock.reset();
+    if (toBackground) {
+        // What the platform announces when a phone's home screen or another page hides it.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+        QCOMPARE(recordText(settings::readRecord(FileStore(folder.path()), 10)), record);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_COMPARE(saveNotice(game), QStringLiteral("none"));
+    }
     QVERIFY(game.tap(QStringLiteral("quiz10")));
     QVERIFY(game.waitForScreen(QStringLiteral("Game")));
     QTRY_COMPARE(saveNotice(game), QStringLiteral("none"));

@@ -156,6 +156,16 @@ void AccessibilityTest::gameScreen() {
         const QString name = field(manager, label)->property("text").toString();
         QVERIFY2(nodeNamed(tree, QAccessible::Button, name), qPrintable(name));
     }
+    // The result and the record read as one line each, every value with its name.
+    for (const char* row : {"tulos", "enkka"}) {
+        const QString seconds = field(manager, "aikaTulos")->property("text").toString();
+        const QString line =
+            QStringLiteral("%1: %2 10, %3 0, %4 %5")
+                .arg(field(manager, row)->property("text").toString(),
+                     ownText(game, code, "right_answers"), ownText(game, code, "wrong_answers"),
+                     ownText(game, code, "seconds"), seconds);
+        QVERIFY2(nodeNamed(tree, QAccessible::StaticText, line), qPrintable(line));
+    }
 }
 
 void AccessibilityTest::quizMenu() {

@@ -78,6 +78,8 @@ private slots:
     void leaveQuiz_data();
     void leaveQuiz();
     void mistakeOnTheBoard();
+    void mistakeCellsStayInSight_data();
+    void mistakeCellsStayInSight();
 };
 
 void GameFlowTest::firstLaunchToRecord() {
@@ -298,6 +300,52 @@ void GameFlowTest::mistakeOnTheBoard() {
     QCOMPARE(game.currentScreen(), QStringLiteral("Game"));
     QTest::keyClick(&game.runtime().window(), Qt::Key_Escape);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+}
+
+// On every window shape, the two cells of a mistake shown on the board stay clear of the bar
+// that names it, and their marks are drawn over it. Every wrong tap here is on hydrogen, the
+// first cell of the board, whose mark reaches above the board.
+void GameFlowTest::mistakeCellsStayInSight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone landscape") << QSize(844, 390);
+    QTest::newRow("phone upright") << QSize(390, 844);
+    QTest::newRow("small phone upright") << QSize(320, 568);
+    QTest::newRow("tablet upright") << QSize(768, 1024);
+    QTest::newRow("desktop") << QSize(1170, 540);
+}
+
+void GameFlowTest::mistakeCellsStayInSight() {
+    QFETCH(QSize, size);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), size));
+    auto* manager = controllerOf<Manager>(game);
+    for (int tap = 0; tap < 10; ++tap) {
+        const int answer = manager->currentAnswer();
+        QVERIFY(game.tap(quiz::cellName(tap % 2 == 0 && answer != 1 ? 1 : answer)));
+        QTest::qWait(20);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return shownOnScreen(game, manager, "endScreen"); }, 3000));
+    QVERIFY(!manager->review()->mistakes().isEmpty());
+    QVERIFY(game.tap(QStringLiteral("mistake1")));
+    const QQuickItem* bar = game.find(QStringLiteral("reviewBar"));
+    QVERIFY(game.onScreen(bar));
+    const QRectF barArea = bar->mapRectToScene(bar->boundingRect());
+    const QList<QQuickItem*> drawn = allItems(game.runtime().window().contentItem());
+    const Mistake* mistake = manager->review()->at(0);
+    QCOMPARE(mistake->tapped, 1);
+    for (const auto& [mark, cell] :
+         {std::pair{"reviewAnswer", mistake->answer}, std::pair{"reviewTapped", mistake->tapped}}) {
+        QQuickItem* item = game.find(QLatin1String(mark));
+        QTRY_VERIFY(item && game.onScreen(item));
+        const QQuickItem* cellItem = game.find(quiz::cellName(cell));
+        QVERIFY2(!barArea.intersects(cellItem->mapRectToScene(cellItem->boundingRect())), mark);
+        QVERIFY2(drawn.indexOf(item) > drawn.indexOf(bar), mark);
+    }
+    if (qEnvironmentVariableIsSet("ELEMENT_QUIZ_RENDER_DIR"))
+        game.grab().save(qEnvironmentVariable("ELEMENT_QUIZ_RENDER_DIR") +
+                         QStringLiteral("/review-%1x%2.png").arg(size.width()).arg(size.height()));
 }
 
 QTEST_MAIN(GameFlowTest)

@@ -196,8 +196,14 @@ export async function tapItem(page, item, holdMs = 0) {
     return touchTap(page, x, y, holdMs);
 }
 
-// Swipes the language list until the named button lies whole inside it, then taps it.
+// Swipes the language list until the named button lies whole inside it, then taps it; gives
+// what touchTap gives.
 export async function tapLanguage(page, name, holdMs = 0) {
+    return tapItem(page, await showLanguage(page, name), holdMs);
+}
+
+// Swipes the language list until the named button lies whole inside it; gives the button.
+export async function showLanguage(page, name) {
     for (let tries = 0; tries < 12; ++tries) {
         // A list still gliding from a swipe would take the tap as a stop: wait for it to rest.
         let still = null;
@@ -209,8 +215,7 @@ export async function tapLanguage(page, name, holdMs = 0) {
         }, "the language list at rest");
         const box = named(list, "languageList");
         const button = named(list, name);
-        if (button.y >= box.y && button.y + button.height <= box.y + box.height)
-            return tapItem(page, button, holdMs);
+        if (button.y >= box.y && button.y + button.height <= box.y + box.height) return button;
         const up = button.y > box.y;
         const middle = box.x + box.width / 2;
         const distance = Math.min(box.height * 0.6, 240);
@@ -251,24 +256,28 @@ export function sharedBrowser(before, after) {
     return shared;
 }
 
-// The cell that answers the question on the screen, from the English bank and the answers.
-const englishBank = readFileSync(join(root, "content/questions/en.txt"), "utf8").split("\n");
+// The cell that answers the question on the screen, from the language's bank (its lines go
+// with the answers' lines) and the answers.
+const bankOf = (code) =>
+    readFileSync(join(root, "content/questions", `${code}.txt`), "utf8").split("\n");
+const englishBank = bankOf("en");
 const answers = readFileSync(join(root, "content/questions/answers.txt"), "utf8").split("\n");
-export function rightCell(list) {
+export function rightCell(list, bank = englishBank) {
     const question = named(list, "question");
-    const line = question ? englishBank.indexOf(question.text) : -1;
+    const line = question ? bank.indexOf(question.text) : -1;
     return line >= 0 ? `cell${answers[line].trim()}` : null;
 }
 
-// Answers a quiz of `count` in English: the first `right` answers right, the rest wrong.
-// Every other tap is a short one, meant to be under 50 ms as a phone's often are; gives how
-// long the page saw each of those held.
-export async function answerQuiz(page, count, right) {
+// Answers a quiz of `count` in the language (English unless told): the first `right` answers
+// right, the rest wrong. Every other tap is a short one, meant to be under 50 ms as a phone's
+// often are; gives how long the page saw each of those held.
+export async function answerQuiz(page, count, right, code = "en") {
+    const bank = bankOf(code);
     const shortHolds = [];
     for (let answer = 0; answer < count; ++answer) {
-        const list = await waitFor(page, (all) => rightCell(all) && named(all, "cell118"),
+        const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118"),
             `question ${answer + 1}`);
-        const correct = rightCell(list);
+        const correct = rightCell(list, bank);
         const cell = answer < right ? correct : correct === "cell1" ? "cell2" : "cell1";
         const short = answer % 2 === 0;
         const { held } = await tapItem(page, named(list, cell), short ? 20 : 120);

@@ -6,8 +6,8 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    answerQuiz, items, named, openGame, picture, recordShown, root, screens, sharedBrowser, tapItem,
-    tapLanguage, waitFor, waitForItem,
+    answerQuiz, items, named, openGame, picture, recordShown, root, screens, sharedBrowser,
+    showLanguage, tapItem, tapLanguage, waitFor, waitForItem,
 } from "./harness.mjs";
 
 const browser = sharedBrowser(before, after);
@@ -24,6 +24,13 @@ function textsOf(code) {
     texts.push(...readFileSync(bank, "utf8").split("\n").filter(Boolean));
     return texts;
 }
+
+// The texts of a language's row of the language table, its caption among them.
+const rowTexts = (code) => {
+    const row = readFileSync(join(root, "services/languages.cpp"), "utf8").split("\n")
+        .find((line) => line.trimStart().startsWith(`{"${code}", `));
+    return [...row.matchAll(/"([^"]*)"/g)].map(([, text]) => text).slice(1);
+};
 
 // The quiz menu's title in each language, from the game's one language table.
 const titles = Object.fromEntries([...readFileSync(join(root, "services/languages.cpp"), "utf8")
@@ -80,6 +87,95 @@ describe("glyphs", () => {
             }
         });
     });
+});
+
+// The languages that name a face of their own in the language table: code, caption, face.
+const ownFaces = [...readFileSync(join(root, "services/languages.cpp"), "utf8")
+    .matchAll(/^\s*\{"(\w+)", "([^"]*)", \d+, .*\}, "([^"]+)"\},$/gm)]
+    .map(([, code, caption, face]) => ({ code, caption, face }));
+const eastAsian = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Hangul}]/u;
+
+// Each East Asian character of the shown texts that another face draws: "text: character
+// in face".
+async function wrongFaces(page, texts, face) {
+    const faces = await page.evaluate((texts) => texts.map((text) =>
+        JSON.parse(window.elementQuiz.module.facesOf(text))), texts);
+    return texts.flatMap((text, at) => Object.entries(faces[at])
+        .filter(([character, drawnWith]) => eastAsian.test(character) && drawnWith !== face)
+        .map(([character, drawnWith]) => `${text}: ${character} in ${drawnWith || "nothing"}`));
+}
+
+const shownTexts = (list) => list.map((item) => item.text).filter((text) => eastAsian.test(text || ""));
+
+describe("faces", () => {
+    test("each language's caption is drawn with the face it names", async () => {
+        assert.deepEqual(ownFaces.map(({ code }) => code), ["ja", "ko", "zh", "zhtw"]);
+        await browser.run(phone, async (context, server) => {
+            const page = await openGame(context, server);
+            await showLanguage(page, "StartGameZHTW");
+            await picture(page, "faces language screen");
+            const wrong = [];
+            for (const { caption, face } of ownFaces) {
+                const faces = JSON.parse(await page.evaluate((caption) =>
+                    window.elementQuiz.module.facesOf(caption), caption));
+                assert.notDeepEqual(faces, {}, `${caption} is on the screen`);
+                wrong.push(...await wrongFaces(page, [caption], face));
+            }
+            assert.deepEqual(wrong, []);
+        });
+    });
+
+    test("the cut faces draw every text of their languages, regular and bold", async () => {
+        await browser.run(phone, async (context, server) => {
+            const page = await openGame(context, server);
+            const wrong = await page.evaluate(({ languages, pattern }) => {
+                const module = window.elementQuiz.module;
+                const eastAsian = new RegExp(pattern, "u");
+                const found = new Set();
+                for (const { texts, face } of languages)
+                    for (const text of texts)
+                        for (const bold of [false, true])
+                            for (const [character, drawnWith] of
+                                Object.entries(JSON.parse(module.facesWith(text, face, bold))))
+                                if (eastAsian.test(character) && drawnWith !== face)
+                                    found.add(`${character} in ${drawnWith || "nothing"}`);
+                return [...found];
+            }, { pattern: eastAsian.source, languages: ownFaces.map(({ code, face }) =>
+                ({ face, texts: textsOf(code).concat(rowTexts(code)) })) });
+            assert.deepEqual(wrong, []);
+        });
+    });
+
+    test("a chosen language's screens are drawn with its face, and the next one's with its own",
+        async () => {
+            await browser.run(phone, async (context, server) => {
+                const page = await openGame(context, server);
+                const wrong = [];
+                for (const { code, face } of ownFaces) {
+                    await tapLanguage(page, `StartGame${code.toUpperCase()}`);
+                    const quiz10 = await waitForItem(page, "quiz10");
+                    wrong.push(...(await wrongFaces(page, shownTexts(await items(page)), face))
+                        .map((fault) => `${code} quiz menu: ${fault}`));
+                    await picture(page, `faces quiz menu ${code}`);
+                    await tapItem(page, quiz10);
+                    await waitFor(page, (all) => named(all, "question") && named(all, "cell118"),
+                        `the game screen in ${code}`);
+                    wrong.push(...(await wrongFaces(page, shownTexts(await items(page)), face))
+                        .map((fault) => `${code} game screen: ${fault}`));
+                    await picture(page, `faces game ${code}`);
+                    await answerQuiz(page, 10, 6, code);
+                    await waitForItem(page, "toMenu", 5000);
+                    wrong.push(...(await wrongFaces(page, shownTexts(await items(page)), face))
+                        .map((fault) => `${code} results: ${fault}`));
+                    await picture(page, `faces results ${code}`);
+                    await tapItem(page, await waitForItem(page, "toMenu"));
+                    await waitForItem(page, "quiz10");
+                    await tapItem(page, await waitForItem(page, "languageMenu"));
+                    await waitForItem(page, "languageList");
+                }
+                assert.deepEqual(wrong, []);
+            });
+        });
 });
 
 // Listens to what the page sends to its speakers: every connection to an audio context's
