@@ -146,15 +146,18 @@ export async function waitForItem(page, name, timeoutMs) {
 }
 
 // A finger on the screen for holdMs, through the browser's own touch input. Gives how long
-// the page saw it held and when it let go (performance.now()'s clock).
+// the page saw it held and when it let go (performance.now()'s clock). The release is sent
+// holdMs after the touch, not after the page has handled it: a busy page would otherwise
+// stretch a short tap past what it is meant to test.
 export async function touchTap(page, x, y, holdMs = 0) {
     const session = await page.context().newCDPSession(page);
-    await session.send("Input.dispatchTouchEvent", {
+    const touched = session.send("Input.dispatchTouchEvent", {
         type: "touchStart",
         touchPoints: [{ x, y, radiusX: 4, radiusY: 4, force: 1 }],
     });
-    if (holdMs) await page.waitForTimeout(holdMs);
-    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await new Promise((done) => setTimeout(done, holdMs));
+    const released = session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await Promise.all([touched, released]);
     await session.detach();
     return page.evaluate(() => {
         const seen = window.touchesSeen;
