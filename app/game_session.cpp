@@ -7,6 +7,8 @@
 #include "services/screens.h"
 #include "services/settings_keys.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -15,6 +17,18 @@ namespace {
 
 // The game's module, with its screens and content, is compiled in under qrc:/ElementQuiz.
 const QString kCompiledContent = QStringLiteral(":/ElementQuiz/content");
+
+// Where the sound output's library is: as installed, from the program's folder; else where
+// the build made it (the tests and the benchmark). A browser build links it in.
+QStringList soundLibraries() {
+#if defined(ELEMENT_QUIZ_SOUND_LIBRARY_BUILT)
+    return {QDir(QCoreApplication::applicationDirPath())
+                .filePath(QStringLiteral(ELEMENT_QUIZ_SOUND_LIBRARY_INSTALLED)),
+            QStringLiteral(ELEMENT_QUIZ_SOUND_LIBRARY_BUILT)};
+#else
+    return {};
+#endif
+}
 
 engine::RuntimeOptions runtimeOptions(const GameSession::Options& options) {
     engine::RuntimeOptions runtime;
@@ -27,6 +41,7 @@ engine::RuntimeOptions runtimeOptions(const GameSession::Options& options) {
     runtime.sourceRoot = QStringLiteral("qrc:/ElementQuiz/");
     runtime.screens = screens::kAll;
     runtime.sound = options.sound;
+    runtime.soundLibraries = soundLibraries();
     runtime.randomSeed = options.randomSeed;
     runtime.threads = options.threads;
     return runtime;

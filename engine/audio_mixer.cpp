@@ -1,8 +1,7 @@
 #include "audio_mixer.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "sound_output.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,25 +13,10 @@ AudioMixer::AudioMixer(QObject* parent) : QIODevice(parent) {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-AudioMixer::~AudioMixer() {
-    if (sink_) sink_->stop();
-}
+AudioMixer::~AudioMixer() { delete output_; }
 
-void AudioMixer::openOutput() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(PcmClip::kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
-    sink_ = new QAudioSink(device, format, this);
-    // 100 ms asked, which PulseAudio grants as about 70 ms. Qt 6.4 feeds its stream in
-    // whole 20 ms periods; asked for 40 ms it grants 30 ms, which never fills to the start
-    // level, and the game stays silent. Shorter than 100 ms, a busy frame runs it dry.
-    // A tap is heard about 60 ms later.
-    sink_->setBufferSize(PcmClip::kSampleRate * 2 / 10);
-    sink_->start(this);
+void AudioMixer::openOutput(const QStringList& libraries) {
+    if (!output_) output_ = openSoundOutput(this, PcmClip::kSampleRate, libraries);
 }
 
 int AudioMixer::addVoice(std::shared_ptr<const PcmClip> clip) {

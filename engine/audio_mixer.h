@@ -3,10 +3,9 @@
 #include "readers/pcm_clip.h"
 
 #include <QIODevice>
+#include <QStringList>
 #include <memory>
 #include <vector>
-
-class QAudioSink;
 
 namespace engine {
 
@@ -18,9 +17,10 @@ public:
     explicit AudioMixer(QObject* parent = nullptr);
     ~AudioMixer() override;
 
-    // Opens the default output device; without one the mixer stays silent.
-    void openOutput();
-    bool hasOutput() const { return sink_ != nullptr; }
+    // Opens the default output device (see sound_output.h for the libraries); without one
+    // the mixer stays silent.
+    void openOutput(const QStringList& libraries);
+    bool hasOutput() const { return output_ != nullptr; }
 
     int addVoice(std::shared_ptr<const PcmClip> clip);
     // A voice removed while it plays is heard to its end, then its place is free: a button
@@ -52,7 +52,7 @@ private:
         bool removed = false; // its source is gone; freed when it has played out
     };
     std::vector<Voice> voices_;
-    QAudioSink* sink_ = nullptr;
+    QObject* output_ = nullptr;
     bool streaming_ = false; // the stream has been pulled
 };
 

@@ -3,6 +3,7 @@
 #include "adverts/offline_adverts.h"
 #include "audio_mixer.h"
 #include "file_store.h"
+#include "picture_reader.h"
 #include "random_source.h"
 #include "screen_manager.h"
 
@@ -74,14 +75,18 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     qml_ = std::make_unique<QQmlEngine>();
     // The QML modules are compiled into the program under qrc:/<module>.
     qml_->addImportPath(QStringLiteral("qrc:/"));
+    pictures_ = std::make_unique<PictureReader>(*qml_);
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(options.windowTitle);
     window_->setColor(Qt::black);
     if (mixer_) {
-        // The output opens once the first frame is shown: meeting the sound server would
-        // hold the first screen up, and nothing sounds before the first tap.
-        connect(window_.get(), &QQuickWindow::frameSwapped, mixer_, &AudioMixer::openOutput,
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        // The output opens once the first frame is shown: loading Qt Multimedia with the
+        // sound server's libraries and meeting the server would hold the first screen up,
+        // and nothing sounds before the first tap.
+        connect(
+            window_.get(), &QQuickWindow::frameSwapped, mixer_,
+            [this] { mixer_->openOutput(options_.soundLibraries); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     services_.store = store_.get();

@@ -19,6 +19,7 @@ namespace engine {
 class AudioMixer;
 class FileStore;
 class OfflineAdverts;
+class PictureReader;
 class ScreenManager;
 
 // What the game tells the engine about itself.
@@ -43,6 +44,9 @@ struct RuntimeOptions {
     // frame at once.
     QStringList screens;
     bool sound = true;
+    // Where a desktop build looks for the sound output's library (sound_output.h): full
+    // file names, the first that exists.
+    QStringList soundLibraries;
     // Replays the same random draws on every run; normally the system seeds the generator.
     std::optional<std::uint32_t> randomSeed;
     // Whether work meant for threads of their own (the settings writer) gets them.
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<OfflineAdverts> adverts_;
     ClipCache clips_;
+    std::unique_ptr<PictureReader> pictures_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;
     AudioMixer* mixer_ = nullptr;

@@ -21,6 +21,15 @@ set(GAME_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/element-quiz)
 # Debian keeps games in games/ beside bin/ (/usr/games is on every user's PATH there).
 set(ELEMENT_QUIZ_INSTALL_BINDIR games CACHE PATH "Folder of the program, under the prefix")
 install(TARGETS element-quiz RUNTIME DESTINATION ${ELEMENT_QUIZ_INSTALL_BINDIR})
+# The sound output's library (engine/sound_output.h), private to the game, where the program
+# looks for it: from its own folder, so that any prefix works.
+set(ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR lib/element-quiz)
+install(TARGETS enginesound LIBRARY DESTINATION ${ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR})
+file(RELATIVE_PATH private_libdir_from_program /${ELEMENT_QUIZ_INSTALL_BINDIR}
+     /${ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR})
+target_compile_definitions(gamesession PRIVATE
+    ELEMENT_QUIZ_SOUND_LIBRARY_INSTALLED="${private_libdir_from_program}/$<TARGET_FILE_NAME:enginesound>"
+    ELEMENT_QUIZ_SOUND_LIBRARY_BUILT="${ENGINE_SOUND_LIBRARY}")
 configure_file(${PACKAGING_DIR}/element-quiz.desktop.in
                ${PACKAGING_BUILD}/${ELEMENT_QUIZ_APP_ID}.desktop @ONLY)
 install(FILES ${PACKAGING_BUILD}/${ELEMENT_QUIZ_APP_ID}.desktop

@@ -40,9 +40,12 @@ Item {
     readonly property int columns: Math.max(2, Math.min(8, Math.floor((width - 2 * margin) / Math.max(190, buttonHeight * 2.8))))
     readonly property real spacing: buttonHeight * 0.18
     // All captions at one size: the largest at which the widest fits its button on one line.
+    // Measured only once the screen starts: a player with a stored language is sent on from
+    // its creation step, and the 40 captions' scripts cost a font look-up each.
     readonly property real captionSize: buttonHeight * 0.42
     FontMetrics { id: captionMetrics; font.pixelSize: screen.captionSize; font.bold: true }
-    readonly property real widestCaption: Math.max(0, ...controller.buttons.map(b => captionMetrics.advanceWidth(b[0])))
+    readonly property real widestCaption: controller.started
+        ? Math.max(0, ...controller.buttons.map(b => captionMetrics.advanceWidth(b[0]))) : 0
     readonly property real sharedCaptionSize: Math.max(12, Math.floor(Math.min(captionSize,
         captionSize * (grid.buttonWidth - 2 * buttonHeight * 0.12) * 0.96 / Math.max(1, widestCaption))))
 

@@ -40,11 +40,15 @@ ButtonArea {
         // Fonts of some scripts (Devanagari, Bengali, Thai) reach far above or below their
         // letters, so a line box centred as usual leaves the letters high. Centre the ink:
         // from the first baseline to the last, what the letters cover above and below it.
-        readonly property real fitted: fontInfo.pixelSize / Math.max(1, font.pixelSize)
-        readonly property real lineSpacing: contentHeight / Math.max(1, lineCount)
-        readonly property real inkTop: baselineOffset + fitted * ink.tightBoundingRect.y
-        readonly property real inkBottom: baselineOffset + (lineCount - 1) * lineSpacing
-            + fitted * (ink.tightBoundingRect.y + ink.tightBoundingRect.height)
+        // Measured once the screen is made: while it is made, the caption may not have its
+        // size yet, and a measure would load a font at the default size for nothing.
+        property bool sized: false
+        Component.onCompleted: sized = true
+        readonly property real fitted: sized ? fontInfo.pixelSize / Math.max(1, font.pixelSize) : 1
+        readonly property real lineSpacing: sized ? contentHeight / Math.max(1, lineCount) : 0
+        readonly property real inkTop: sized ? baselineOffset + fitted * ink.tightBoundingRect.y : 0
+        readonly property real inkBottom: sized ? baselineOffset + (lineCount - 1) * lineSpacing
+            + fitted * (ink.tightBoundingRect.y + ink.tightBoundingRect.height) : 0
         transform: Translate { y: caption.text.length > 0 ? caption.height / 2 - (caption.inkTop + caption.inkBottom) / 2 : 0 }
         TextMetrics { id: ink; font: caption.font; text: caption.text }
     }

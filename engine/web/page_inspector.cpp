@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,23 @@
 
 namespace {
 
+// How a text label shows its text, for the layout checks: the size of its lines (in the
+// item's own pixels), whether they were cut short, the size its letters are drawn at after
+// fitting and scaling, and whether it lies in a list that scrolls.
+void describeText(const QQuickItem* item, const QRectF& scene, QJsonObject& entry) {
+    const qreal scale = item->height() > 0 ? scene.height() / item->height() : 1;
+    const qreal fitted =
+        item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    bool inList = false;
+    for (const QQuickItem* up = item->parentItem(); up && !inList; up = up->parentItem())
+        inList = up->inherits("QQuickFlickable");
+    entry.insert(QStringLiteral("contentWidth"), item->property("contentWidth").toReal() * scale);
+    entry.insert(QStringLiteral("contentHeight"), item->property("contentHeight").toReal() * scale);
+    entry.insert(QStringLiteral("truncated"), item->property("truncated").toBool());
+    entry.insert(QStringLiteral("drawnSize"), fitted * scale);
+    entry.insert(QStringLiteral("inList"), inList);
+}
+
 bool shown(const QQuickItem* item) { return item->isVisible() && item->opacity() > 0; }
 
 QJsonObject entryOf(const QQuickItem* item) {
@@ -30,6 +48,7 @@ QJsonObject entryOf(const QQuickItem* item) {
                       {QStringLiteral("height"), rect.height()}};
     if (const QVariant text = item->property("text"); text.isValid())
         entry.insert(QStringLiteral("text"), text.toString());
+    if (item->inherits("QQuickText")) describeText(item, rect, entry);
     return entry;
 }
 

@@ -140,6 +140,25 @@ export function named(list, name) {
     return list.find((item) => item.name === name);
 }
 
+// What is wrong with how the shown texts are laid out, as the desktop's layout test judges
+// it: lines that need more room than their label has, text cut short or drawn below 12 px,
+// and a label outside the window that no list scrolls into view.
+export function layoutFaults(list, viewport) {
+    const faults = [];
+    for (const item of list) {
+        if (!item.text || item.contentWidth === undefined) continue;
+        const inside = item.x >= -1 && item.y >= -1 && item.x + item.width <= viewport.width + 1 &&
+            item.y + item.height <= viewport.height + 1;
+        if (item.contentWidth > item.width + 1 || item.contentHeight > item.height + 1)
+            faults.push(`"${item.text}" needs ${item.contentWidth.toFixed(1)}x` +
+                `${item.contentHeight.toFixed(1)} but has ${item.width.toFixed(1)}x${item.height.toFixed(1)}`);
+        else if (item.truncated) faults.push(`"${item.text}" is cut short`);
+        else if (!inside && !item.inList) faults.push(`"${item.text}" lies outside the window`);
+        else if (item.drawnSize < 12 - 0.01) faults.push(`"${item.text}" is drawn at ${item.drawnSize} px`);
+    }
+    return faults;
+}
+
 export async function waitForItem(page, name, timeoutMs) {
     const list = await waitFor(page, (all) => named(all, name), name, timeoutMs);
     return named(list, name);

@@ -6,7 +6,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    answerQuiz, items, named, openGame, picture, recordShown, root, screens, sharedBrowser,
+    answerQuiz, items, layoutFaults, named, openGame, picture, recordShown, root, screens, sharedBrowser,
     showLanguage, tapItem, tapLanguage, waitFor, waitForItem,
 } from "./harness.mjs";
 
@@ -36,6 +36,22 @@ const rowTexts = (code) => {
 const titles = Object.fromEntries([...readFileSync(join(root, "services/languages.cpp"), "utf8")
     .matchAll(/\{"(\w+)", "[^"]*", \d+, \{[^}]*\}, \{"([^"]*)"/g)].map((row) => [row[1], row[2]]));
 
+// Turns the phone to the screen's shape, if it is not already, and gives the items once
+// the screen has laid itself out anew.
+async function turn(page, screen) {
+    const size = page.viewportSize();
+    if (size.width !== screen.width || size.height !== screen.height)
+        await page.setViewportSize({ width: screen.width, height: screen.height });
+    let last = "";
+    return waitFor(page, (all) => {
+        const now = JSON.stringify(all);
+        const settled = now === last && all.every((item) => item.contentWidth === undefined ||
+            item.inList || item.x + item.width <= screen.width + 1);
+        last = now;
+        return settled;
+    }, `the screen laid out at ${screen.width}x${screen.height}`);
+}
+
 describe("glyphs", () => {
     test("every text of the 40 languages has its glyphs, regular and bold", async () => {
         await browser.run(phone, async (context, server) => {
@@ -64,27 +80,45 @@ describe("glyphs", () => {
         });
     });
 
-    test("the quiz menu of each language is drawn with its glyphs", async () => {
-        await browser.run(phone, async (context, server) => {
+    // Upright, the language list is long: each language is chosen with the phone on its
+    // side, then the phone is turned upright for the quiz menu and the game screen.
+    for (const shape of ["phone landscape", "phone portrait"]) test(
+        `the quiz menu and game screen of each language are drawn with their glyphs and fit, ${shape}`,
+        async () => {
+        const screen = screens[shape];
+        const chooser = screens["phone landscape"];
+        await browser.run(chooser, async (context, server) => {
             const page = await openGame(context, server);
-            const buttons = (await waitFor(page, (all) => named(all, "StartGameZHTW"),
-                "the language buttons")).filter((item) => /^StartGame/.test(item.name));
+            const start = await waitFor(page, (all) => named(all, "StartGameZHTW"),
+                "the language buttons");
+            const buttons = start.filter((item) => /^StartGame/.test(item.name));
             assert.equal(buttons.length, 40);
+            const faults = layoutFaults(start, chooser).map((fault) => `language screen: ${fault}`);
             for (const { name } of buttons) {
                 await tapLanguage(page, name);
-                const menu = await waitForItem(page, "languageMenu");
                 const code = name.slice("StartGame".length).toLowerCase();
-                const texts = (await waitFor(page, (all) => named(all, "quiz10") &&
-                    all.some((item) => item.text === titles[code]), `the quiz menu in ${code}`))
-                    .map((item) => item.text).filter(Boolean);
+                await waitFor(page, (all) => named(all, "quiz10") &&
+                    all.some((item) => item.text === titles[code]), `the quiz menu in ${code}`);
+                const shown = await turn(page, screen);
+                const texts = shown.map((item) => item.text).filter(Boolean);
                 const gone = await page.evaluate((texts) => texts.map((text) =>
                     window.elementQuiz.module.missingGlyphs(text, true)).join(""), texts);
                 assert.equal(gone, "", `${name}: no glyph for ${gone}`);
+                faults.push(...layoutFaults(shown, screen).map((fault) => `${code} quiz menu: ${fault}`));
                 if (["StartGameJA", "StartGameZH", "StartGameZHTW", "StartGameHI", "StartGameTH"]
-                    .includes(name)) await picture(page, `quiz menu ${name}`);
-                await tapItem(page, menu);
+                    .includes(name)) await picture(page, `quiz menu ${name} ${shape}`);
+                // The game screen with its first question, then the way back.
+                await tapItem(page, named(shown, "quiz10"));
+                await waitFor(page, (all) => named(all, "cell118") && named(all, "leaveQuiz"),
+                    `the game screen in ${code}`);
+                const game = await turn(page, screen);
+                faults.push(...layoutFaults(game, screen).map((fault) => `${code} game: ${fault}`));
+                await tapItem(page, named(game, "leaveQuiz"));
+                await tapItem(page, await waitForItem(page, "languageMenu"));
                 await waitForItem(page, "languageList");
+                await turn(page, chooser);
             }
+            assert.deepEqual(faults, []);
         });
     });
 });
