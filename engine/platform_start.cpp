@@ -1,7 +1,6 @@
 #include "platform_start.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -9,17 +8,18 @@ namespace engine {
 
 void preparePlatform() {}
 
-// The system's font names its usual face, often an alias that fontconfig resolves by the
-// locale; a face of a language is named alone, the system's fallbacks drawing what it lacks.
+// The program's own face (the application font it starts with) stays last, behind a
+// language's face when there is one; the system's fallbacks draw what neither has.
 QStringList facesFirst(const QString& face) {
-    if (face.isEmpty()) return QFontDatabase::systemFont(QFontDatabase::GeneralFont).families();
-    return {face};
+    const QStringList current = QGuiApplication::font().families();
+    const QString own = current.isEmpty() ? QString() : current.last();
+    if (face.isEmpty() || face == own) return own.isEmpty() ? QStringList{} : QStringList{own};
+    return own.isEmpty() ? QStringList{face} : QStringList{face, own};
 }
 
 void preferFacesFor(const QString& face) {
     QFont font = QGuiApplication::font();
     const QStringList families = facesFirst(face);
-    // The system's font as it is, untouched, when nothing is preferred (a first start).
     if (font.families() == families) return;
     font.setFamilies(families);
     QGuiApplication::setFont(font);

@@ -18,12 +18,11 @@ void preparePlatform();
 // same Han character takes a different form in the Japanese, Simplified and Traditional
 // Chinese faces, so a text of one of those languages names its face rather than leave it
 // to the fallbacks (a desktop's fontconfig picks one by the locale, a browser's the first
-// face it carries). An empty face: the families the platform draws with when nothing is
-// preferred.
+// face it carries). An empty face: the program's own face alone.
 QStringList facesFirst(const QString& face);
 
 // Draws the texts of the screens made from now on with this face first (an empty face:
-// the platform's usual order again).
+// the program's own face again).
 void preferFacesFor(const QString& face);
 
 // Shows the game's window: as it is on a desktop, filling the page in a browser.

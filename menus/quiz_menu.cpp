@@ -1,6 +1,7 @@
 #include "quiz_menu.h"
 
 #include "engine/key_value_store.h"
+#include "engine/platform_start.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
 #include "services/backdrop_picker.h"
@@ -74,6 +75,8 @@ void QuizMenu::arvoTausta() { pickBackdrop(*services().random, taustat, tausta);
 void QuizMenu::vaihdaKieli() {
     if (ac) ac->ClickSound();
     services().store->deleteKey(settings::kLanguage);
+    // The language screen is made in the game's own face, whatever face this language had.
+    engine::preferFacesFor(QString());
     services().screens->load(screens::kLanguageMenu);
 }
 

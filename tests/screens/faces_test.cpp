@@ -2,9 +2,10 @@
 // the Japanese, Simplified and Traditional Chinese faces (and Hangul belongs with the Korean
 // face), so the language screen draws each caption with the face its language names, and
 // the quiz menu, the game screen and the results draw every text of a chosen language with
-// that face, whatever face the system would pick. Registered twice: with the system as it
-// comes, and with a locale (Hong Kong) whose face no language names and which fontconfig
-// then picks even for Latin letters.
+// that face, whatever face the system would pick; every other language keeps the game's own
+// face. Registered three times: with the system as it comes, with a locale (Hong Kong) whose
+// face no language names and which fontconfig then picks even for Latin letters, and with
+// another face than the game's as the system's usual sans-serif.
 
 #include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
@@ -13,12 +14,15 @@
 #include "services/settings_keys.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -107,12 +111,16 @@ private slots:
     void chosenLanguage();
     void storedLanguage_data();
     void storedLanguage();
+    void othersKeepTheGamesFace_data();
+    void othersKeepTheGamesFace();
 
 private:
     static void addLanguageRows();
 };
 
 void FacesTest::initTestCase() {
+    // The game's own face, as the program sets it at start.
+    QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans")));
     QVERIFY(loadGameContent());
     // Japanese, both Chinese and Korean: each names a face of its own, each a different one.
     const QList<EastAsianLanguage> languages = eastAsianLanguages();
@@ -267,6 +275,49 @@ void FacesTest::storedLanguage() {
     QVERIFY(
         game.waitForScreen(screen == QLatin1String("Game") ? screen : QStringLiteral("GameMenu")));
     const QStringList faults = wrongFaces(game, face);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The language screen and the screens of a language without a face of its own are drawn
+// with the game's face, also after an East Asian language had its face first.
+void FacesTest::othersKeepTheGamesFace_data() {
+    // The languages chosen in turn, each left for the language screen again but the last;
+    // and whether the last is left too.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<bool>("backToLanguages");
+    QTest::newRow("language screen, first start") << QStringList{} << false;
+    QTest::newRow("German quiz menu") << QStringList{QStringLiteral("de")} << false;
+    QTest::newRow("German quiz menu after Japanese")
+        << QStringList{QStringLiteral("ja"), QStringLiteral("de")} << false;
+    QTest::newRow("language screen after Chinese") << QStringList{QStringLiteral("zh")} << true;
+}
+
+void FacesTest::othersKeepTheGamesFace() {
+    QFETCH(QStringList, chosen);
+    QFETCH(bool, backToLanguages);
+    const QString own = QStringLiteral("Noto Sans");
+    if (QFontInfo(QFont(QStringLiteral("Sans Serif"))).family() == own)
+        QSKIP("the system's usual face is the game's own here, so a mix-up would not show");
+    ScreenHarness game;
+    QVERIFY(game.start(QStringLiteral("LanguageMenu"), QSize(844, 390)));
+    for (qsizetype at = 0; at < chosen.size(); ++at) {
+        QVERIFY(game.tap(handlerOf(chosen[at])));
+        QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+        if (at + 1 == chosen.size() && !backToLanguages) break;
+        QVERIFY(game.tap(QStringLiteral("languageMenu")));
+        QVERIFY(game.waitForScreen(QStringLiteral("LanguageMenu")));
+    }
+    QStringList faults;
+    for (QQuickItem* item : allItems(game.runtime().screens().currentScreen())) {
+        const QString text = item->property("text").toString();
+        if (!item->inherits("QQuickText") || !item->isVisible() || text.isEmpty()) continue;
+        // Latin letters only: the other scripts come from the game's other faces.
+        if (std::any_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.isLetter() && c.script() != QChar::Script_Latin; }))
+            continue;
+        const QString family = QFontInfo(item->property("font").value<QFont>()).family();
+        if (family != own) faults << QStringLiteral("\"%1\" in %2").arg(text, family);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
