@@ -10,7 +10,9 @@
     var loading = document.getElementById("loading");
     var loaded = document.getElementById("loaded");
     var status = document.getElementById("status");
-    var state = (window.elementQuiz = { started: false, firstFrameAt: null, module: null });
+    var state = (window.elementQuiz = {
+        started: false, firstFrameAt: null, firstFrameItems: null, module: null,
+    });
 
     function fail(text) {
         console.error("The game could not start: " + text);
@@ -24,8 +26,11 @@
         loading.setAttribute("aria-valuenow", String(percent));
     }
 
-    if ("serviceWorker" in navigator && window.isSecureContext) {
-        navigator.serviceWorker.register("sw.js").catch(function () {});
+    // The worker fetches every file again for its cache: it is asked for once the game is on
+    // the screen, so that its copy does not slow the first download and start.
+    function keepForOffline() {
+        if ("serviceWorker" in navigator && window.isSecureContext)
+            navigator.serviceWorker.register("sw.js").catch(function () {});
     }
 
     function download(url) {
@@ -95,7 +100,11 @@
                     return name;
                 },
                 print: function (text) {
-                    if (text.indexOf("first-frame ") === 0) state.firstFrameAt = performance.now();
+                    if (text.indexOf("first-frame ") === 0) {
+                        state.firstFrameAt = performance.now();
+                        // What that frame showed, read while it is still the one on the screen.
+                        if (config.inspectItems) state.firstFrameItems = config.inspectItems();
+                    }
                     console.log(text);
                 },
                 printErr: function (text) {
@@ -108,8 +117,11 @@
                     if (String(text).indexOf("Running") !== 0) return;
                     state.started = true;
                     progress(1);
+                    // The program's first frame comes with the first or the second of the
+                    // page's frames after main().
                     requestAnimationFrame(function () {
                         loading.classList.add("done");
+                        requestAnimationFrame(keepForOffline);
                     });
                 },
                 preRun: [function (module) {

@@ -1,14 +1,14 @@
 // Figures of the browser build: what a first visit downloads (raw, gzip, brotli, zstd), the
 // first frame after navigation in headless Chromium, cold (new profile) and warm (reload),
 // beside a bare Qt Quick page with the same texts built with the same Qt, and the time from
-// a touch to the frame that answers it. Prints one table; targets are printed beside them.
+// a touch's release to the frame that answers it, at the phone's device pixel ratio and at
+// one. Prints one table; targets are printed beside them.
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import {
-    launchBrowser, named, openContext, site, screens, startServer, touchTap, waitFor,
-    waitForItem, centre,
+    launchBrowser, openContext, site, screens, startServer, tapItem, waitForItem,
 } from "../../tests/web/harness.mjs";
 
 const runs = Number(process.env.WEB_BENCH_RUNS || 5);
@@ -47,97 +47,110 @@ async function firstFrame(page, url) {
     return page.evaluate(() => window.elementQuiz.firstFrameAt);
 }
 
-async function startTimes(browser, server) {
-    const cold = [];
-    const warm = [];
-    for (let run = 0; run < runs; ++run) {
-        const { context } = await openContext(browser, phone, server);
+// A cold start (a new profile) and a warm one (a reload, the service worker serving).
+async function startOnce(browser, server, into) {
+    const { context } = await openContext(browser, phone, server);
+    try {
         const page = await context.newPage();
-        cold.push(await firstFrame(page, server.url));
+        into.cold.push(await firstFrame(page, server.url));
         await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
-        warm.push(await firstFrame(page, server.url));
+        into.warm.push(await firstFrame(page, server.url));
+    } finally {
         await context.close();
     }
-    return { cold: median(cold), warm: median(warm) };
 }
 
-// From a touch to the first frame drawn after the screen's items show the change.
-async function tapToFrame(page, item, changed) {
-    await page.evaluate(() => {
-        window.tapStarted = performance.now();
-        window.tapAnswered = null;
-    });
-    const { x, y } = centre(item);
-    const watching = page.evaluate((changedSource) => new Promise((done) => {
-        const check = new Function("items", `return (${changedSource})(items);`);
+// The sites' starts taken in turns, each round in the other order, so that a machine
+// busier at one moment than another weighs on both alike.
+async function startTimes(browser, sites) {
+    const times = sites.map(() => ({ cold: [], warm: [] }));
+    for (let run = 0; run < runs; ++run) {
+        const order = sites.map((_, index) => index);
+        if (run % 2) order.reverse();
+        for (const index of order) await startOnce(browser, sites[index], times[index]);
+    }
+    return times;
+}
+
+// From the finger's release (a button answers on release) to the start of the frame after
+// the first one drawn with the change, when the player has it on the screen. The page looks
+// once a frame at the one item that changes, so the looking costs the frames little.
+async function tapToFrame(page, item, watched) {
+    const seen = page.evaluate((name) => new Promise((done) => {
+        const module = window.elementQuiz.module;
+        const shown = () => {
+            const found = module.findItem(name);
+            return found ? JSON.parse(found).text || "" : null;
+        };
+        const before = shown();
         const look = () => {
-            const items = JSON.parse(window.elementQuiz.module.inspectItems());
-            if (check(items)) requestAnimationFrame(() => done(performance.now() - window.tapStarted));
+            if (shown() !== before) requestAnimationFrame(() => done(performance.now()));
             else requestAnimationFrame(look);
         };
         requestAnimationFrame(look);
-    }), changed.toString());
-    await touchTap(page, x, y, 20);
-    return watching;
+    }), watched);
+    const { releasedAt } = await tapItem(page, item, 20);
+    return (await seen) - releasedAt;
 }
 
-async function tapTimes(browser, server) {
-    const { context } = await openContext(browser, phone, server);
+async function tapTimes(browser, server, screen) {
+    const { context } = await openContext(browser, screen, server);
     const page = await context.newPage();
     await page.goto(server.url);
-    const english = await waitForItem(page, "StartGameEN");
-    const toMenu = await tapToFrame(page, english,
-        (items) => items.some((item) => item.name === "quiz10"));
+    const toMenu = [];
+    for (let tap = 0; tap < Math.min(runs, 5); ++tap) {
+        const english = await waitForItem(page, "StartGameEN");
+        await page.waitForTimeout(300);
+        toMenu.push(await tapToFrame(page, english, "quiz10"));
+        if (tap === Math.min(runs, 5) - 1) break;
+        await page.waitForTimeout(300);
+        await tapItem(page, await waitForItem(page, "languageMenu"), 20);
+    }
     await page.waitForTimeout(300);
-    await touchTap(page, ...Object.values(centre(await waitForItem(page, "quiz10"))), 20);
+    await tapItem(page, await waitForItem(page, "quiz10"), 20);
     await waitForItem(page, "cell118");
     await page.waitForTimeout(500);
     const answers = [];
     for (let answer = 0; answer < Math.min(runs, 8); ++answer) {
-        const before = (await waitFor(page, (all) => named(all, "cell1"), "the board"))
-            .map((item) => item.text).join("|");
-        const cell = named(await waitFor(page, (all) => named(all, `cell${answer + 3}`), "cell"),
-            `cell${answer + 3}`);
-        answers.push(await tapToFrame(page, cell, new Function("items",
-            `return items.map((item) => item.text).join("|") !== ${JSON.stringify(before)};`)));
+        const cell = await waitForItem(page, `cell${answer + 3}`);
+        answers.push(await tapToFrame(page, cell, "progress"));
         await page.waitForTimeout(300);
     }
     await context.close();
-    return { toMenu, answer: median(answers) };
+    return { toMenu, answers };
 }
+
+const spread = (values) => `${median(values).toFixed(0)} ms ` +
+    `(${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)})`;
+const ratio = (value, base) => (value / base).toFixed(2) + "x";
 
 const size = sizes();
 const browser = await launchBrowser();
 const server = await startServer();
-let bare = null;
+const bareServer = bareSite ? await startServer(bareSite) : null;
 try {
-    const game = await startTimes(browser, server);
-    const taps = await tapTimes(browser, server);
-    if (bareSite) {
-        const bareServer = await startServer(bareSite);
-        try {
-            bare = await startTimes(browser, bareServer);
-        } catch (error) {
-            console.log(`  bare page: no first frame measured (${error.message.split("\n")[0]})`);
-        } finally {
-            bareServer.stop();
-        }
-    }
-    const ratio = (value, base) => (base ? (value / base).toFixed(2) + "x" : "-");
+    const [game, bare] = await startTimes(browser, bareServer ? [server, bareServer] : [server]);
+    const taps = await tapTimes(browser, server, phone);
+    // At one device pixel the software GPU draws a ninth of the pixels: what is left is the
+    // game's own time.
+    const onePixel = await tapTimes(browser, server, { ...phone, scale: 1 });
     console.log("browser build (headless Chromium, software GPU, 844x390 at DPR 3, median of " +
-        `${runs})`);
+        `${runs}, lowest-highest)`);
     console.log(`  first visit download, ${size.files} files: ${mb(size.raw)} raw, ` +
         `${mb(size.gzip)} gzip, ${mb(size.brotli)} brotli, ${mb(size.zstd)} zstd ` +
         "(target <= 10 MB compressed)");
     console.log(`  program (.wasm): ${mb(size.wasm)}`);
-    console.log(`  first frame, cold: ${game.cold.toFixed(0)} ms` +
-        (bare ? ` (bare page ${bare.cold.toFixed(0)} ms, ${ratio(game.cold, bare.cold)})` : ""));
-    console.log(`  first frame, warm: ${game.warm.toFixed(0)} ms` +
-        (bare ? ` (bare page ${bare.warm.toFixed(0)} ms, ${ratio(game.warm, bare.warm)})` : "") +
-        " (target <= 1.3x the bare page)");
-    console.log(`  tap to frame: language -> quiz menu ${taps.toMenu.toFixed(0)} ms, ` +
-        `answer on the board ${taps.answer.toFixed(0)} ms`);
+    for (const start of ["cold", "warm"]) {
+        const against = bare ? `, bare page ${spread(bare[start])}: ` +
+            `${ratio(median(game[start]), median(bare[start]))} (target <= 1.3x)` : "";
+        console.log(`  first frame, ${start}: ${spread(game[start])}${against}`);
+    }
+    for (const [label, figures] of [["DPR 3", taps], ["DPR 1", onePixel]]) {
+        console.log(`  tap to frame at ${label}, from the release: language -> quiz menu ` +
+            `${spread(figures.toMenu)}, answer on the board ${spread(figures.answers)}`);
+    }
 } finally {
     server.stop();
+    bareServer?.stop();
     await browser.close();
 }

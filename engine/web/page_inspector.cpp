@@ -37,33 +37,65 @@ void describeText(const QQuickItem* item, const QRectF& scene, QJsonObject& entr
     entry.insert(QStringLiteral("inList"), inList);
 }
 
+bool shown(const QQuickItem* item) { return item->isVisible() && item->opacity() > 0; }
+
+QJsonObject entryOf(const QQuickItem* item) {
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QJsonObject entry{{QStringLiteral("name"), item->objectName()},
+                      {QStringLiteral("x"), rect.x()},
+                      {QStringLiteral("y"), rect.y()},
+                      {QStringLiteral("width"), rect.width()},
+                      {QStringLiteral("height"), rect.height()}};
+    if (const QVariant text = item->property("text"); text.isValid())
+        entry.insert(QStringLiteral("text"), text.toString());
+    if (item->inherits("QQuickText")) describeText(item, rect, entry);
+    return entry;
+}
+
 void describe(QQuickItem* item, QJsonArray& out) {
-    if (!item->isVisible() || item->opacity() <= 0) return;
-    const QString name = item->objectName();
+    if (!shown(item)) return;
     const QVariant text = item->property("text");
-    if (!name.isEmpty() || (text.isValid() && !text.toString().isEmpty())) {
-        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        QJsonObject entry{{QStringLiteral("name"), name},
-                          {QStringLiteral("x"), rect.x()},
-                          {QStringLiteral("y"), rect.y()},
-                          {QStringLiteral("width"), rect.width()},
-                          {QStringLiteral("height"), rect.height()}};
-        if (text.isValid()) entry.insert(QStringLiteral("text"), text.toString());
-        if (item->inherits("QQuickText")) describeText(item, rect, entry);
-        out.append(entry);
-    }
+    if (!item->objectName().isEmpty() || (text.isValid() && !text.toString().isEmpty()))
+        out.append(entryOf(item));
     for (QQuickItem* child : item->childItems())
         describe(child, out);
+}
+
+QList<QQuickWindow*> shownWindows() {
+    QList<QQuickWindow*> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+            windows << quick;
+    }
+    return windows;
 }
 
 // Every visible item that has a name or a text, with its place in the page, in CSS pixels.
 std::string inspectItems() {
     QJsonArray items;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
-            describe(quick->contentItem(), items);
-    }
+    for (QQuickWindow* window : shownWindows())
+        describe(window->contentItem(), items);
     return QJsonDocument(items).toJson(QJsonDocument::Compact).toStdString();
+}
+
+const QQuickItem* findShown(const QQuickItem* item, const QString& name) {
+    if (!shown(item)) return nullptr;
+    if (item->objectName() == name) return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = findShown(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The first visible item of that name, as inspectItems describes it, or "" when none is
+// shown: light enough to ask on every frame without slowing the frames it watches.
+std::string findItem(const std::string& name) {
+    const QString wanted = QString::fromStdString(name);
+    for (QQuickWindow* window : shownWindows()) {
+        if (const QQuickItem* found = findShown(window->contentItem(), wanted))
+            return QJsonDocument(entryOf(found)).toJson(QJsonDocument::Compact).toStdString();
+    }
+    return {};
 }
 
 bool drawsBox(const QString& text, const QFont& font) {
@@ -147,6 +179,7 @@ std::string facesWith(const std::string& utf8, const std::string& face, bool bol
 
 EMSCRIPTEN_BINDINGS(page_inspector) {
     emscripten::function("inspectItems", &inspectItems);
+    emscripten::function("findItem", &findItem);
     emscripten::function("missingGlyphs", &missingGlyphs);
     emscripten::function("facesOf", &facesOf);
     emscripten::function("facesWith", &facesWith);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWindow>
 #include <emscripten/html5.h>
@@ -74,6 +75,11 @@ QStringList facesFirst(const QString& face) { return withFaceFirst(readFaces().f
 
 void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
 
-void showGameWindow(QWindow& window) { window.showFullScreen(); }
+void showGameWindow(QWindow& window) {
+    // The page's size before the window is made: a window shown full screen from another
+    // size learns the page's size only after it has drawn its first frame at the old one.
+    if (const QScreen* page = window.screen()) window.setGeometry(page->geometry());
+    window.showFullScreen();
+}
 
 } // namespace engine

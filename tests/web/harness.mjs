@@ -79,6 +79,16 @@ export async function openContext(browser, screen, server) {
         hasTouch: true,
         serviceWorkers: "allow",
     });
+    // The page keeps when each finger touched and let go, on the events' own clock: a test
+    // tells from them how long a tap really held, a benchmark when it ended.
+    await context.addInitScript(() => {
+        window.touchesSeen = [];
+        for (const type of ["touchstart", "touchend"]) {
+            window.addEventListener(type, (event) => window.touchesSeen.push({
+                type, at: event.timeStamp,
+            }), { capture: true, passive: true });
+        }
+    });
     const problems = [];
     const origin = new URL(server.url).origin;
     context.on("request", (request) => {
@@ -154,16 +164,26 @@ export async function waitForItem(page, name, timeoutMs) {
     return named(list, name);
 }
 
-// A finger on the screen for holdMs, through the browser's own touch input.
+// A finger on the screen for holdMs, through the browser's own touch input. Gives how long
+// the page saw it held and when it let go (performance.now()'s clock). The release is sent
+// holdMs after the touch, not after the page has handled it: a busy page would otherwise
+// stretch a short tap past what it is meant to test.
 export async function touchTap(page, x, y, holdMs = 0) {
     const session = await page.context().newCDPSession(page);
-    await session.send("Input.dispatchTouchEvent", {
+    const touched = session.send("Input.dispatchTouchEvent", {
         type: "touchStart",
         touchPoints: [{ x, y, radiusX: 4, radiusY: 4, force: 1 }],
     });
-    if (holdMs) await page.waitForTimeout(holdMs);
-    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await new Promise((done) => setTimeout(done, holdMs));
+    const released = session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await Promise.all([touched, released]);
     await session.detach();
+    return page.evaluate(() => {
+        const seen = window.touchesSeen;
+        const end = seen.findLast((touch) => touch.type === "touchend");
+        const start = seen.findLast((touch) => touch.type === "touchstart");
+        return { held: end.at - start.at, releasedAt: end.at };
+    });
 }
 
 // A finger drawn from one point to another over durationMs.
@@ -195,12 +215,13 @@ export function centre(item) {
 
 export async function tapItem(page, item, holdMs = 0) {
     const { x, y } = centre(item);
-    await touchTap(page, x, y, holdMs);
+    return touchTap(page, x, y, holdMs);
 }
 
-// Swipes the language list until the named button lies whole inside it, then taps it.
+// Swipes the language list until the named button lies whole inside it, then taps it; gives
+// what touchTap gives.
 export async function tapLanguage(page, name, holdMs = 0) {
-    await tapItem(page, await showLanguage(page, name), holdMs);
+    return tapItem(page, await showLanguage(page, name), holdMs);
 }
 
 // Swipes the language list until the named button lies whole inside it; gives the button.
@@ -270,15 +291,19 @@ export function rightCell(list, bank = englishBank) {
 }
 
 // Answers a quiz of `count` in the language (English unless told): the first `right` answers
-// right, the rest wrong. Every other tap is a short one, under 50 ms, as a phone's often are.
+// right, the rest wrong. Every other tap is a short one, meant to be under 50 ms as a phone's
+// often are; gives how long the page saw each of those held.
 export async function answerQuiz(page, count, right, code = "en") {
     const bank = bankOf(code);
+    const shortHolds = [];
     for (let answer = 0; answer < count; ++answer) {
         const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118"),
             `question ${answer + 1}`);
         const correct = rightCell(list, bank);
         const cell = answer < right ? correct : correct === "cell1" ? "cell2" : "cell1";
-        await tapItem(page, named(list, cell), answer % 2 ? 120 : 20);
+        const short = answer % 2 === 0;
+        const { held } = await tapItem(page, named(list, cell), short ? 20 : 120);
+        if (short) shortHolds.push(held);
         // The next question shows once this one's answer has been taken (the same question
         // may come twice in a row: then a little time tells).
         const asked = named(list, "question").text;
@@ -286,6 +311,7 @@ export async function answerQuiz(page, count, right, code = "en") {
         await waitFor(page, (all) => answer === count - 1 || Date.now() - given > 700 ||
             (named(all, "question") || {}).text !== asked, `the question after ${answer + 1}`);
     }
+    return shortHolds;
 }
 
 // The record shown on the quiz menu for a quiz length: the texts inside its panel.

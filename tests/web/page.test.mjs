@@ -1,6 +1,6 @@
 // The page around the game: every text of the 40 languages drawn with the fonts the program
-// carries, sound heard after the first tap, two tabs keeping each other's records, and the
-// game starting offline once it has been visited.
+// carries, sound heard after the first tap, two tabs keeping each other's records, the first
+// frame drawn at the page's size, and the game starting offline once it has been visited.
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -341,6 +341,32 @@ describe("settings", () => {
                 "the first tab's record survives the second tab's write");
         });
     });
+});
+
+describe("the first frame", () => {
+    // A window shown at one size and then fitted to the page would draw its first frame at
+    // the old size: the page's loader keeps the items of the frame the program reported.
+    for (const [shape, screen] of Object.entries(screens)) {
+        test(`is drawn at the page's size: ${shape}`, async () => {
+            await browser.run(screen, async (context, server) => {
+                const page = await context.newPage();
+                await page.goto(server.url + "?report-first-frame");
+                await page.waitForFunction(() => window.elementQuiz.firstFrameItems, null,
+                    { timeout: 30000 });
+                const drawn = JSON.parse(await page.evaluate(() =>
+                    window.elementQuiz.firstFrameItems));
+                const list = named(drawn, "languageList");
+                assert.ok(list, "the language screen is the first");
+                assert.ok(list.y + list.height <= screen.height + 1, "the list ends on the page");
+                const outside = drawn.filter((item) => item.x < -1 ||
+                    item.x + item.width > screen.width + 1);
+                assert.deepEqual(outside.map((item) => item.name || item.text), []);
+                const title = drawn.find((item) => item.text === "Element Quiz");
+                assert.ok(Math.abs(title.x + title.width / 2 - screen.width / 2) < 2,
+                    "the title in the middle of the page");
+            });
+        });
+    }
 });
 
 describe("offline", () => {

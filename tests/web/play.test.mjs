@@ -19,12 +19,15 @@ describe("a quiz of 10 with touch taps", () => {
                 await waitForItem(page, "StartGameEN");
                 await picture(page, `${shape} language screen`);
                 // Shorter than the list's press delay: the tap must still choose the language.
-                await tapLanguage(page, "StartGameEN", 15);
+                const { held } = await tapLanguage(page, "StartGameEN", 15);
+                assert.ok(held < 50, `the tap on the language list held ${held} ms`);
                 const quiz10 = await waitForItem(page, "quiz10");
                 await picture(page, `${shape} quiz menu`);
                 await tapItem(page, quiz10, 30);
                 await waitForItem(page, "cell118");
-                await answerQuiz(page, 10, 7);
+                const shortHolds = await answerQuiz(page, 10, 7);
+                assert.ok(shortHolds.every((held) => held < 50),
+                    `short taps on the board held ${shortHolds.join(", ")} ms`);
                 await picture(page, `${shape} answered`);
                 const toMenu = await waitForItem(page, "toMenu", 5000);
                 await picture(page, `${shape} results`);

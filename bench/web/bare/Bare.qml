@@ -2,13 +2,8 @@ import QtQuick
 
 Window {
     color: "black"
-    readonly property var names: [
-        "Afrikaans", "Bahasa Indonesia", "Català", "Cymraeg", "Čeština", "Dansk", "Deutsch",
-        "Eesti", "English", "Español", "Français", "Hrvatski", "Íslenska", "Italiano",
-        "Latviešu", "Lietuvių", "Magyar", "Nederlands", "Norsk", "Polski", "Português",
-        "Română", "Slovenčina", "Slovenščina", "Suomi", "Svenska", "Tiếng Việt", "Türkçe",
-        "Ελληνικά", "Български", "Русский", "Српски", "Українська", "हिन्दी", "বাংলা", "ไทย",
-        "日本語", "한국어", "简体中文", "繁體中文"]
+    // The language screen's captions in its order, from the game's language table.
+    required property var names
     Column {
         anchors.fill: parent
         anchors.margins: 12
@@ -23,8 +18,12 @@ Window {
                     required property string modelData
                     width: 180; height: 48; radius: 8; color: "#2A6F97"
                     Text {
-                        anchors.centerIn: parent
+                        anchors.fill: parent
+                        anchors.margins: 6
                         text: parent.modelData
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.Fit
                         color: "white"; font.pixelSize: 24; font.bold: true
                     }
                 }
