@@ -62,10 +62,7 @@ QQuickItem* TextScreens::create(const QJsonArray& texts, QQuickItem* parent) {
         const QJsonArray families = texts.at(at++).toObject().value(QStringLiteral("f")).toArray();
         if (families.isEmpty()) continue;
         QFont font = child->property("font").value<QFont>();
-        QStringList names;
-        for (const QJsonValue& name : families)
-            names << name.toString();
-        font.setFamilies(names);
+        font.setFamilies(QVariant(families.toVariantList()).toStringList());
         child->setProperty("font", font);
     }
     return item;

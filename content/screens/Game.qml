@@ -337,7 +337,7 @@ Item {
             Text {
                 id: reviewQuestion
                 width: parent.width
-                height: sideways ? reviewBar.height - 2 * reviewBar.gap * 0.5
+                height: sideways ? reviewBar.height - reviewBar.gap
                                  : Math.min(reviewBar.height * 0.4, textSize * 3.2)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

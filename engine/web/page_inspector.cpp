@@ -158,10 +158,8 @@ std::string facesDrawing(const QString& text, const QFont& font) {
 std::string facesOf(const std::string& utf8) {
     const QString text = QString::fromStdString(utf8);
     QList<QQuickItem*> items;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
-            findTexts(quick->contentItem(), text, items);
-    }
+    for (QQuickWindow* window : shownWindows())
+        findTexts(window->contentItem(), text, items);
     if (items.isEmpty()) return "{}";
     return facesDrawing(text, items.constFirst()->property("font").value<QFont>());
 }
