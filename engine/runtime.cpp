@@ -65,6 +65,7 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
                                          options.readOnlySettings ? FileStore::Access::ReadOnly
                                                                   : FileStore::Access::ReadWrite,
                                          options.threads);
+    store_->setOwnKeys(options.ownSettings);
     if (!store_->warning().isEmpty()) qWarning("%s", qPrintable(store_->warning()));
     random_ = options.randomSeed ? std::make_unique<SharedRandom>(*options.randomSeed)
                                  : std::make_unique<SharedRandom>();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,8 @@ struct RuntimeOptions {
     QString settingsFolder;
     // Nothing on the disk changes: a maintainer's check.
     bool readOnlySettings = false;
+    // The keys the game keeps in its settings (FileStore::setOwnKeys).
+    std::function<bool(const QString& key)> ownSettings;
     // Where the screens' QML files are, such as "qrc:/MyGame/screens/", and the part of an
     // address that messages leave out, such as "qrc:/MyGame/".
     QUrl screenFolder;

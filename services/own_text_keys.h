@@ -44,4 +44,6 @@ inline constexpr std::array kOwnTextKeys{
     "not_seen",
     "learning",
     "known",
+    "answer_right",
+    "answer_wrong",
 };

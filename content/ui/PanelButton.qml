@@ -11,6 +11,7 @@ ButtonArea {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {
