@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -40,14 +41,16 @@ QByteArray settingsFile(const QString& folder) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The lines of the settings file that hold the quizzes' own settings and records.
-QList<QByteArray> quizLines(const QByteArray& file) {
-    QList<QByteArray> lines;
-    for (const QByteArray& line : file.split('\n'))
-        if (line.contains("Ennatys") || line.contains("kysymyksiaAlussa") ||
-            line.contains("\"lang\""))
-            lines << line;
-    return lines;
+// The entries of the settings file that hold the quizzes' own settings and records, each as
+// its bytes in the file.
+QList<QByteArray> quizEntries(const QByteArray& file) {
+    const QRegularExpression entry(
+        QStringLiteral("\"(?:(?:oik|vaar|time)Ennatys\\d+|kysymyksiaAlussa|lang)\"\\s*:\\s*(?:-?"
+                       "\\d+|\"[^\"]*\")"));
+    QList<QByteArray> entries;
+    for (auto it = entry.globalMatch(QString::fromUtf8(file)); it.hasNext();)
+        entries << it.next().captured().toUtf8();
+    return entries;
 }
 
 void storeProgress(engine::KeyValueStore& store, int element, int box, int daysAgo, int wrong) {
@@ -85,7 +88,7 @@ void LearningScreensTest::practiceRound() {
     QVERIFY(store.waitForDisk());
     QVERIFY(game.start(QStringLiteral("GameMenu"), QSize(844, 390)));
     const QByteArray before = settingsFile(game.settingsFolder());
-    QCOMPARE(quizLines(before).size(), 17);
+    QCOMPARE(quizEntries(before).size(), 17);
 
     QVERIFY(game.tap(QStringLiteral("practise")));
     QVERIFY(game.waitForScreen(QStringLiteral("Practice")));
@@ -119,7 +122,7 @@ void LearningScreensTest::practiceRound() {
     QCOMPARE(numbers(round->stillWeak()), QList<int>{6});
     QVERIFY(store.waitForDisk());
     const QByteArray after = settingsFile(game.settingsFolder());
-    QCOMPARE(quizLines(after), quizLines(before));
+    QCOMPARE(quizEntries(after), quizEntries(before));
     const learning::History history = learning::History::read(store);
     QCOMPARE(history.element(79)->box, 3);
     QCOMPARE(history.element(8)->box, 2);
@@ -129,7 +132,7 @@ void LearningScreensTest::practiceRound() {
     QVERIFY(game.tap(QStringLiteral("practiceToMenu")));
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     QVERIFY(store.waitForDisk());
-    QCOMPARE(quizLines(settingsFile(game.settingsFolder())), quizLines(before));
+    QCOMPARE(quizEntries(settingsFile(game.settingsFolder())), quizEntries(before));
 }
 
 void LearningScreensTest::explore_data() {
