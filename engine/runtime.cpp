@@ -72,7 +72,10 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     // A phone build puts its advertising SDK here, behind the AdvertService interface; this
     // desktop build keeps to the offline stand-in, which opens no connection.
     adverts_ = std::make_unique<OfflineAdverts>();
-    if (options.sound) mixer_ = new AudioMixer(this);
+    if (options.sound) {
+        mixer_ = new AudioMixer(this);
+        mixer_->setSleepAfter(options.soundSleepMs);
+    }
     qml_ = std::make_unique<QQmlEngine>();
     // The QML modules are compiled into the program under qrc:/<module>.
     qml_->addImportPath(QStringLiteral("qrc:/"));

@@ -50,6 +50,9 @@ struct RuntimeOptions {
     // Where a desktop build looks for the sound output's library (sound_output.h): full
     // file names, the first that exists.
     QStringList soundLibraries;
+    // The sound output closes after this long without a sound, and opens again for the next
+    // (AudioMixer::setSleepAfter); 0 keeps it open.
+    int soundSleepMs = buildSoundSleepMs();
     // Replays the same random draws on every run; normally the system seeds the generator.
     std::optional<std::uint32_t> randomSeed;
     // Whether work meant for threads of their own (the settings writer) gets them.
