@@ -2,8 +2,8 @@
 
 #include "engine/adverts/interstitial.h"
 #include "engine/controller.h"
-#include "readers/content_parsers.h"
 #include "mistake_review.h"
+#include "readers/content_parsers.h"
 #include "services/audio_controller.h"
 
 #include <QList>
@@ -201,6 +201,8 @@ public:
     void create() override;
     void start() override;
     void frame(float deltaSeconds) override;
+    // Until the clock's text next changes; for ever once the quiz has ended.
+    double quietFor() const override;
 
     Q_INVOKABLE void arvoTausta();
     Q_INVOKABLE void arvoKysymys();
