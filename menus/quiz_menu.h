@@ -120,4 +120,5 @@ signals:
 private:
     void chooseQuiz(std::int32_t questionCount);
     void applyLanguage();
+    void showRecords();
 };

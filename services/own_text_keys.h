@@ -31,4 +31,5 @@ inline constexpr std::array kOwnTextKeys{
     "right_cell_was",
     "answer_right",
     "answer_wrong",
+    "settings_unreadable",
 };
