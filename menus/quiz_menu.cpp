@@ -93,3 +93,8 @@ void QuizMenu::chooseQuiz(std::int32_t questionCount) {
     services().store->setInt(settings::kQuestionCount, questionCount);
     services().screens->load(screens::kGame);
 }
+
+void QuizMenu::openScreen(const QString& name) {
+    if (ac) ac->ClickSound();
+    services().screens->load(name);
+}

@@ -19,6 +19,14 @@ QtObject {
     readonly property color button: "#2A6F97"
     readonly property color buttonPressed: "#F0E442"
 
+    // What the player knows of an element: not seen, learning, known.
+    readonly property color notSeen: "#3D4450"      // slate, white text 10:1
+    readonly property color learning: "#F0E442"     // yellow, black text 16:1
+    readonly property color known: "#009E73"        // green, black text 6.4:1
+
+    function knowledge(state) { return state === 2 ? known : state === 1 ? learning : notSeen }
+    function knowledgeInk(state) { return state === 0 ? "#FFFFFF" : "#000000" }
+
     function fill(kind) {
         return kind === ElementClass.Metal ? metal : kind === ElementClass.Metalloid ? metalloid : nonmetal
     }

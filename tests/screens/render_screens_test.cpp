@@ -5,6 +5,8 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "game/practice_round.h"
+#include "services/learning_history.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
@@ -26,6 +28,14 @@ QString outputFolder() {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("renders"));
     QDir().mkpath(folder);
     return folder;
+}
+
+// Draws the window to renders/<the test row>.png; whether it was drawn at its size and saved.
+bool saveRender(ScreenHarness& game, QSize size) {
+    const QImage picture = game.grab();
+    const QString file = outputFolder() + QLatin1Char('/') +
+                         QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
+    return picture.size() == size && picture.save(file);
 }
 
 QList<QQuickItem*> visibleButtons(QQuickItem* root) {
@@ -54,6 +64,8 @@ class RenderScreensTest : public QObject {
 private slots:
     void screens_data();
     void screens();
+    void learningScreens_data();
+    void learningScreens();
 };
 
 void RenderScreensTest::screens_data() {
@@ -135,11 +147,7 @@ void RenderScreensTest::screens() {
     if (!then.isEmpty()) QVERIFY(game.tap(then));
     QTest::qWait(100);
 
-    const QImage picture = game.grab();
-    QCOMPARE(picture.size(), size);
-    const QString file = outputFolder() + QLatin1Char('/') +
-                         QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
-    QVERIFY(picture.save(file));
+    QVERIFY(saveRender(game, size));
 
     // Every button the player can reach lies inside the window and clear of the others.
     QQuickItem* root = game.runtime().screens().currentScreen();
@@ -165,6 +173,52 @@ void RenderScreensTest::screens() {
                      qPrintable(a->objectName() + QStringLiteral(" overlaps ") + b->objectName()));
         }
     }
+}
+
+void RenderScreensTest::learningScreens_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    const std::pair<const char*, const char*> cases[] = {{"Explore", "en"},   {"Explore", "de"},
+                                                         {"Practice", "en"},  {"Practice", "ru"},
+                                                         {"Knowledge", "en"}, {"Knowledge", "ja"}};
+    for (const auto& [screen, language] : cases)
+        for (const Size& s : kSizes)
+            QTest::addRow("%s-%s-%s", QByteArray(screen).toLower().constData(), language, s.name)
+                << QString::fromLatin1(screen) << QString::fromLatin1(language) << s.size;
+}
+
+// The screens beside the quizzes as a player of a few weeks meets them: an element shown,
+// a practice round's results, the board of what the player knows.
+void RenderScreensTest::learningScreens() {
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+
+    ScreenHarness game;
+    engine::KeyValueStore& store = game.runtime().store();
+    store.setText(settings::kLanguage, language);
+    // Some elements known, some learning, some missed: boxes 1 to 4, answered days ago.
+    const int today = learning::today();
+    for (int n = 1; n <= 40; ++n)
+        store.setText(learning::elementKey(n),
+                      learning::formatProgress({1 + n % 4, today - 9, 3, n % 3}));
+    QVERIFY(game.start(screen, size));
+    QVERIFY(game.waitForScreen(screen));
+
+    if (screen == QLatin1String("Explore")) QVERIFY(game.tap(QStringLiteral("cell26")));
+    if (screen == QLatin1String("Practice")) {
+        auto* round = game.runtime().screens().currentScreen()->findChild<PracticeRound*>();
+        QVERIFY(round);
+        for (int i = 0; round->playing(); ++i) {
+            const int asked = round->currentElement();
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(i % 3 ? asked : asked % 118 + 1)));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find("practiseAgain")); }, 3000));
+    }
+    QTest::qWait(100);
+
+    QVERIFY(saveRender(game, size));
 }
 
 QTEST_MAIN(RenderScreensTest)
