@@ -30,7 +30,18 @@ QStringList coveredBy(ScreenHarness& game, const QStringList& names) {
         });
         if (!wanted || !game.onScreen(item)) continue;
         ++looked;
-        if (sceneRect(item).intersects(notice)) covered << name;
+        const QRectF place = sceneRect(item);
+        if (place.intersects(notice))
+            covered << QStringLiteral("%1 at %2,%3 %4x%5 under the notice at %6,%7 %8x%9")
+                           .arg(name)
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(notice.x())
+                           .arg(notice.y())
+                           .arg(notice.width())
+                           .arg(notice.height());
     }
     if (looked == 0) covered << QStringLiteral("<none of %1 on the screen>").arg(names.join(' '));
     return covered;
