@@ -69,14 +69,19 @@ Item {
                 height: board.cellHeight
             }
         }
-        CellMarker {
+        // The picked cell: a ring around it, drawn over the cells, taking no taps.
+        Rectangle {
             readonly property Item cell: cells.itemAt(board.picked - 1)
+            readonly property real edge: Math.max(3, Math.min(board.cellWidth, board.cellHeight) * 0.1)
             visible: cell !== null
-            correct: true
-            x: cell ? cell.x : 0
-            y: cell ? cell.y : 0
-            width: board.cellWidth
-            height: board.cellHeight
+            x: (cell ? cell.x : 0) + edge / 2
+            y: (cell ? cell.y : 0) + edge / 2
+            width: board.cellWidth - edge
+            height: board.cellHeight - edge
+            radius: Math.min(width, height) * 0.2
+            color: "transparent"
+            border.color: Colours.pressed
+            border.width: edge
         }
     }
 }
