@@ -236,7 +236,8 @@ Item {
 
     Legend {
         id: legend
-        visible: !saveNotice.visible && !reviewSide.visible
+        // The right-answer line takes its place for a moment.
+        visible: !saveNotice.visible && !reviewSide.visible && !rightCellNote.visible
         stacked: sideways
         x: sideways ? board.x + cellWidth * 0.1 : header.x
         y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
@@ -262,17 +263,22 @@ Item {
     Rectangle {
         id: rightCellNote
         objectName: "rightCellNote"
-        x: legend.x
+        // On its side it takes the whole width of the empty corner, for the longest names.
+        x: sideways ? board.x + cellWidth * 0.02 : legend.x
         y: legend.y
-        width: legend.width
+        width: sideways ? cellWidth * 2.96 : legend.width
         height: legend.height
         visible: rightCellMarker.visible
         opacity: rightCellMarker.opacity
-        radius: height * 0.25
+        radius: Math.min(width, height) * 0.25
         color: Colours.panel
         Text {
+            objectName: "rightCellLine"
             anchors.fill: parent
-            anchors.margins: parent.height * 0.1
+            anchors.topMargin: parent.height * 0.1
+            anchors.bottomMargin: parent.height * 0.1
+            anchors.leftMargin: Math.min(parent.height * 0.1, 2)
+            anchors.rightMargin: Math.min(parent.height * 0.1, 2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
@@ -281,9 +287,12 @@ Item {
             Accessible.ignored: !visible
             color: Colours.text
             font.pixelSize: Math.max(12, legend.fontSize)
-            font.bold: true
-            // On its side the legend's place is a narrow column: the name wraps there.
-            wrapMode: Text.Wrap
+            // Bold where it has the room; the longest names fit the narrow column only in the
+            // regular face.
+            font.bold: !sideways
+            // On its side the legend's place is a narrow column: the line wraps there, between
+            // words only (in Thai by its own rules).
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
         }
