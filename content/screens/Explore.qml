@@ -22,6 +22,16 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
     BackKey { target: explorer; method: "goBack" }
+    // A tapped element's card is said without the focus moving.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    Connections {
+        target: explorer
+        function onChosenChanged() { speech.say(card.Accessible.name) }
+    }
 
     readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
     readonly property bool tall: height > width
