@@ -53,6 +53,7 @@ Item {
         elements: GameContent.elements()
         controller: explorer
         picked: explorer.chosen
+        alignTop: screen.tall
         Accessible.name: screen.texts.periodic_table || ""
         x: margin
         y: margin + cardRoom + factRoom

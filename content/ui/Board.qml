@@ -18,6 +18,8 @@ Item {
     property var stateNames: []
     // A cell picked out with a ring (0: none).
     property int picked: 0
+    // Upright, the table stands at the top of its box instead of in its middle.
+    property bool alignTop: false
 
     readonly property real blockGap: 0.3
     readonly property real span: 9 + blockGap
@@ -49,7 +51,7 @@ Item {
         width: board.tableWidth
         height: board.tableHeight
         x: (board.width - width) / 2
-        y: board.sideways ? board.height - height : (board.height - height) / 2
+        y: board.sideways ? board.height - height : board.alignTop ? 0 : (board.height - height) / 2
 
         Repeater {
             id: cells
