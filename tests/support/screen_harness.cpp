@@ -6,6 +6,7 @@
 #include "quiz_taps.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -37,6 +38,9 @@ ScreenHarness::ScreenHarness(const QString& settingsFolder, bool sound,
     : ScreenHarness(sessionOptions(settingsFolder, sound, randomSeed)) {}
 
 ScreenHarness::ScreenHarness(GameSession::Options options) {
+    // A binding loop leaves the layout half-done wherever it breaks off (which side wins
+    // depends on the order of updates), so any one fails the test that drew the screen.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected")));
     if (options.settingsFolder.isEmpty()) {
         ownFolder_ = std::make_unique<QTemporaryDir>();
         options.settingsFolder = ownFolder_->path();
