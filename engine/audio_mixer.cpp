@@ -49,6 +49,7 @@ void AudioMixer::play(int voice) {
 
 void AudioMixer::mix(std::int16_t* out, std::size_t count) {
     streaming_ = true;
+    pulled_ += count;
     std::vector<int> sum(count, 0);
     for (Voice& v : voices_) {
         if (!v.playing) continue;

@@ -21,6 +21,9 @@ public:
     // the mixer stays silent.
     void openOutput(const QStringList& libraries);
     bool hasOutput() const { return output_ != nullptr; }
+    // How many samples the output has pulled so far. An output fills its buffer at once
+    // and then pulls only as it plays, so a count past that buffer means sound is flowing.
+    std::uint64_t samplesPulled() const { return pulled_; }
 
     int addVoice(std::shared_ptr<const PcmClip> clip);
     // A voice removed while it plays is heard to its end, then its place is free: a button
@@ -54,6 +57,7 @@ private:
     std::vector<Voice> voices_;
     QObject* output_ = nullptr;
     bool streaming_ = false; // the stream has been pulled
+    std::uint64_t pulled_ = 0;
 };
 
 } // namespace engine

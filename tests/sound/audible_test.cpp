@@ -154,6 +154,18 @@ private:
             *error = screen + QStringLiteral(" did not come up");
             return nullptr;
         }
+        // A fresh output takes its time to start on a busy machine, and what is mixed
+        // before its stream plays is not all heard. The first tap waits until the output
+        // has pulled half a second of samples, its 100 ms buffer and the rest as it played:
+        // then it plays as a player hears it.
+        const std::uint64_t flowing = engine::PcmClip::kSampleRate / 2;
+        if (!QTest::qWaitFor([mixer, flowing] { return mixer->samplesPulled() > flowing; },
+                             20000)) {
+            *error = QStringLiteral("the sound output opened but did not start playing: "
+                                    "%1 samples pulled in 20 s")
+                         .arg(mixer->samplesPulled());
+            return nullptr;
+        }
         return game;
     }
     std::unique_ptr<PulseServer> pulse_;
@@ -347,12 +359,6 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
 void AudibleTest::clicksAcrossAScreenChange() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
-#if defined(__SANITIZE_ADDRESS__)
-    // The click is the first sound of a fresh sound output; slowed down this much, the
-    // output is still starting when it plays and its first milliseconds are not recorded.
-    // The build without sanitizers hears it whole.
-    QSKIP("the sound output starts too slowly under AddressSanitizer to hear a first click whole");
-#endif
     QString error;
     const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
     QVERIFY2(started, qPrintable(error));
