@@ -359,6 +359,11 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
 void AudibleTest::clicksAcrossAScreenChange() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
+#if defined(__SANITIZE_ADDRESS__)
+    // Slowed down this much, building the next screen holds the game thread longer than the
+    // output's buffer lasts, and the sound server drops the click's first milliseconds.
+    QSKIP("building a screen under AddressSanitizer outlasts the sound output's buffer");
+#endif
     QString error;
     const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
     QVERIFY2(started, qPrintable(error));
