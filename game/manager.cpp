@@ -59,7 +59,7 @@ void Manager::setContent(QObject* content) {
 
 void Manager::create() {
     const engine::KeyValueStore& store = *services().store;
-    lang = store.getText(settings::kLanguage);
+    lang = settings::storedLanguage(store);
     kysymyksiaAlussa = store.getInt(settings::kQuestionCount);
     if (settings::isQuizMode(kysymyksiaAlussa)) {
         if (const auto record = settings::readRecord(store, kysymyksiaAlussa)) {

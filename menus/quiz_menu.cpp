@@ -41,7 +41,7 @@ const std::array<RecordPanel, 5> kRecordPanels{RECORD_PANEL(10), RECORD_PANEL(25
 
 void QuizMenu::create() {
     const engine::KeyValueStore& store = *services().store;
-    lang = store.getText(settings::kLanguage);
+    lang = settings::storedLanguage(store);
     emit langChanged();
     // Only what is on the disk shows as stored: a record whose save failed is not.
     const engine::KeyValueReader& saved = store.saved();

@@ -29,4 +29,6 @@ inline constexpr std::array kOwnTextKeys{
     "record_summary",
     "no_record",
     "right_cell_was",
+    "answer_right",
+    "answer_wrong",
 };

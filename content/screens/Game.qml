@@ -49,6 +49,19 @@ Item {
         iosUnitId: GameContent.adverts().iosUnitId
         androidUnitId: GameContent.adverts().androidUnitId
     }
+    // What a screen reader says as the quiz goes on: questions, outcomes, the results.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    SpokenFeedback {
+        quiz: manager
+        announcer: speech
+        texts: screen.texts
+        shownQuestion: question.text
+        resultsPanel: results.panel
+    }
 
     // Layout. The table stands upright (periods as rows) when the window is wide; it lies on
     // its side (groups as rows, periods as columns) where that gives bigger cells, as on a
@@ -177,18 +190,21 @@ Item {
             id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: texts.right_answers + ": " + text
+            Accessible.ignored: !visible
         }
         ScoreMark { kind: "wrong"; color: Colours.wrong; width: textSize * 0.9; height: width; Accessible.ignored: true }
         Text {
             id: wrongCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: texts.wrong_answers + ": " + text
+            Accessible.ignored: !visible
         }
         ScoreMark { kind: "time"; color: Colours.text; width: textSize; height: width; Accessible.ignored: true }
         Text {
             id: clock; text: "0 s"; color: Colours.text; font.pixelSize: textSize; font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: texts.seconds + ": " + parseInt(text)
+            Accessible.ignored: !visible
         }
     }
 
@@ -215,6 +231,7 @@ Item {
         styleColor: "#80000000"
         Accessible.role: Accessible.StaticText
         Accessible.name: texts.question + ": " + text
+        Accessible.ignored: !visible || text.length === 0
     }
 
     Legend {
@@ -259,6 +276,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             color: Colours.text
             font.pixelSize: Math.max(12, legend.fontSize)
             font.bold: true
@@ -289,6 +309,7 @@ Item {
         minimumPixelSize: 12
         Accessible.role: Accessible.StaticText
         Accessible.name: (screen.texts.question_of || "").arg(manager.questionNumber).arg(manager.questionCount)
+        Accessible.ignored: !visible
     }
     LeaveButton {
         id: leaveButton
@@ -342,6 +363,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: reviewBar.mistake ? reviewBar.mistake.question : ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Colours.text
                 font.pixelSize: Math.max(12, Math.min(textSize * 1.4, height * 0.6))
                 font.bold: true
@@ -383,6 +407,7 @@ Item {
             AnswerChip {
                 width: sideways ? parent.width : parent.width / 2
                 correct: true
+                spokenLabel: screen.texts.right_answer || ""
                 symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
                 name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
                 fontSize: answers.chipSize
@@ -391,6 +416,7 @@ Item {
             AnswerChip {
                 width: sideways ? parent.width : parent.width / 2
                 correct: false
+                spokenLabel: screen.texts.you_tapped || ""
                 symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
                 name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
                 fontSize: answers.chipSize

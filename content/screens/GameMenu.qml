@@ -63,6 +63,9 @@ Item {
         width: screen.width - 2 * margin
         height: unit * 3
         text: "Valitse kysymysten määrä"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
         color: Colours.text
         font.pixelSize: unit * 1.6
         font.bold: true

@@ -13,6 +13,7 @@ ButtonArea {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {

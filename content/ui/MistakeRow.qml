@@ -19,6 +19,7 @@ ButtonArea {
                      + " " + modelData.answerName + ". " + (texts.you_tapped || "") + ": "
                      + modelData.tappedSymbol + " " + modelData.tappedName
     Accessible.description: texts.show_on_board || ""
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {

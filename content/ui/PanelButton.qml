@@ -14,6 +14,7 @@ ButtonArea {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {

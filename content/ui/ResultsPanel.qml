@@ -63,6 +63,9 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Peli päättyi"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Colours.text
                 font.pixelSize: card.fontSize * 1.4
                 font.bold: true
@@ -80,6 +83,9 @@ Item {
                       ? (results.texts.new_record || "") + " " + (results.texts.first_record || "")
                       : (results.texts.new_record || "")
                 color: Colours.pressed
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 font.pixelSize: card.fontSize * 1.1
                 font.bold: true
                 wrapMode: Text.Wrap
@@ -150,6 +156,9 @@ Item {
                 height: card.fontSize * 2
                 verticalAlignment: Text.AlignVCenter
                 text: results.quiz.review.empty ? (results.texts.no_mistakes || "") : (results.texts.your_mistakes || "")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Colours.text
                 font.pixelSize: card.fontSize * 1.05
                 font.bold: true
