@@ -370,6 +370,9 @@ void AudibleTest::clicksAcrossAScreenChange() {
     QVERIFY2(started, qPrintable(error));
     ScreenHarness& game = *started;
     PulseServer& pulse = *pulse_;
+    // Here the output plays throughout, however slowly the machine gets to the taps.
+    engine::AudioMixer* mixer = game.runtime().mixer();
+    mixer->setSleepAfter(0);
     const auto click = contentClip("click");
     QVERIFY(click);
 
@@ -379,6 +382,7 @@ void AudibleTest::clicksAcrossAScreenChange() {
         const QString file = pulse.folder() + QLatin1Char('/') + name + QStringLiteral(".raw");
         QVERIFY2(pulse.startRecording(file, &error), qPrintable(error));
         QTest::qWait(400);
+        QVERIFY(mixer->hasOutput());
         QElapsedTimer clock;
         clock.start();
         QVERIFY2(game.tap(button), qPrintable(button));
