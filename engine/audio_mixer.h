@@ -69,8 +69,8 @@ private:
     QObject* output_ = nullptr;
     bool streaming_ = false; // the stream has been pulled
     bool waking_ = false;    // a play opened the output again; its stream is not pulled yet
-    std::uint64_t pulled_ = 0;
     bool opened_ = false;    // openOutput was called: the output may sleep and wake
+    std::uint64_t pulled_ = 0;
     QStringList libraries_;
     QTimer sleep_;
 };

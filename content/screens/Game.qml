@@ -185,6 +185,11 @@ Item {
         verticalItemAlignment: Grid.AlignVCenter
         x: sideways ? board.x + cellWidth * 0.2 : board.x + 12 * cellWidth + cellWidth * 0.2
         y: sideways ? board.y + 2 * cellHeight + cellHeight * 0.1 : board.y + (cellHeight - height) / 2
+        // Long counts are drawn smaller rather than over the board: upright the row ends
+        // before the last group's first cell, on its side it keeps to the first three periods.
+        readonly property real room: sideways ? 2.7 * cellWidth : 4.7 * cellWidth
+        scale: Math.min(1, room / Math.max(1, implicitWidth))
+        transformOrigin: sideways ? Item.TopLeft : Item.Left
         ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; Accessible.ignored: true }
         Text {
             id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true

@@ -118,6 +118,14 @@ bool ScreenHarness::tap(QQuickItem* item) {
 void ScreenHarness::resize(QSize size) {
     runtime().window().resize(size);
     QTest::qWait(50);
+    settle();
+}
+
+void ScreenHarness::settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // Making a frame polishes every item first, as the window's own next frame would.
+    (void)runtime().window().grabWindow();
 }
 
 QImage ScreenHarness::grab() { return runtime().window().grabWindow(); }
