@@ -5,9 +5,11 @@ import ElementQuiz
 // Colours of the game, from a palette that colour-blind players can tell apart.
 // Every text colour here reaches a contrast of at least 4.5:1 on its fill.
 QtObject {
+    // The three fills differ in lightness too, so that they tell apart in greyscale
+    // (colour_contrast_test prints the figures).
     readonly property color metal: "#0072B2"        // blue, white text 5.2:1
-    readonly property color metalloid: "#E69F00"    // orange, black text 9.3:1
-    readonly property color nonmetal: "#56B4E9"     // sky blue, black text 9.1:1
+    readonly property color metalloid: "#DA9200"    // orange, black text 8.1:1
+    readonly property color nonmetal: "#B3E0F7"     // pale sky blue, black text 14.9:1
     readonly property color metalText: "#FFFFFF"
     readonly property color metalloidText: "#000000"
     readonly property color nonmetalText: "#000000"
@@ -15,7 +17,8 @@ QtObject {
     readonly property color correct: "#009E73"
     readonly property color wrong: "#D55E00"
     readonly property color text: "#FFFFFF"
-    readonly property color panel: "#E6101820"
+    // Opaque: nothing behind a panel shows through its text.
+    readonly property color panel: "#101820"
     readonly property color button: "#2A6F97"
     readonly property color buttonPressed: "#F0E442"
 

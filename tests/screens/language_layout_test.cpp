@@ -8,17 +8,20 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "game/practice_round.h"
 #include "services/game_content.h"
 #include "services/languages.h"
+#include "services/learning_history.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
-#include <algorithm>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -160,27 +163,6 @@ QObject* field(QObject* controller, const char* name) {
     return controller->property(name).value<QObject*>();
 }
 
-// The widest counts and clock beside the board, in a frame drawn with them (rows and grids
-// place their items as a frame is prepared). The quiz's own frame step puts its counts back
-// as its clock turns a second; then they are set again.
-void showWideCounts(QObject* manager) {
-    const QList<std::pair<const char*, QString>> wide{{"oikeita", QStringLiteral("100")},
-                                                      {"vaaria", QStringLiteral("100")},
-                                                      {"aika", QStringLiteral("9999 s")}};
-    const auto shown = [&] {
-        return std::all_of(wide.begin(), wide.end(), [&](const auto& text) {
-            return field(manager, text.first)->property("text").toString() == text.second;
-        });
-    };
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        for (const auto& [label, text] : wide)
-            field(manager, label)->setProperty("text", text);
-        QTest::qWait(30);
-        if (shown()) return;
-    }
-    QFAIL("the wide counts do not stay on the screen");
-}
-
 void addLanguageRows() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QSize>("size");
@@ -229,12 +211,16 @@ private slots:
     void gameScreen();
     void quizStates_data();
     void quizStates();
+    void rightAnswerLine_data() { quizStates_data(); }
+    void rightAnswerLine();
     void quizMenu_data() { addLanguageRows(); }
     void quizMenu();
     void languageMenu_data();
     void languageMenu();
     void captionsCentred_data() { languageMenu_data(); }
     void captionsCentred();
+    void learningScreens_data() { quizStates_data(); }
+    void learningScreens();
     void board_data();
     void board();
     void contactSheets();
@@ -247,6 +233,9 @@ void LanguageLayoutTest::gameScreen() {
     game.runtime().store().setText(settings::kLanguage, code);
     game.runtime().store().setInt(settings::kQuestionCount, 10);
     QVERIFY(game.start(QStringLiteral("Game"), size));
+    // The quiz has started and set its counters, and the first frame is laid out.
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    game.settle();
     auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
     QVERIFY(manager);
 
@@ -271,16 +260,11 @@ void LanguageLayoutTest::gameScreen() {
         faults << QStringLiteral("\"%1\" is drawn at %2 px").arg(shortest).arg(size);
     // The longest question and wide counts beside the legend and the board.
     question->setProperty("text", longest);
-    showWideCounts(manager);
-    // Upright, the widest clock (a quiz past 999 s) beside the widest counts runs into
-    // helium's cell: a known fault of the layout, kept apart so that it hides nothing else.
-    // (The quiz's frame step used to write its own counts back before this looked.)
-    QStringList wide = overlaps(game, game.runtime().screens().currentScreen());
-    const QString heliumFault = QStringLiteral("cell2 overlaps \"9999 s\"");
-    QStringList intoHelium = wide.filter(heliumFault);
-    for (const QString& fault : intoHelium)
-        wide.removeAll(fault);
-    faults += wide;
+    for (const char* label : {"oikeita", "vaaria"})
+        field(manager, label)->setProperty("text", QStringLiteral("100"));
+    field(manager, "aika")->setProperty("text", QStringLiteral("9999 s"));
+    game.settle(); // rows and grids place their items before the next frame
+    faults += overlaps(game, game.runtime().screens().currentScreen());
     // The longest notice that progress could not be saved, over the question.
     QQuickItem* noticeBar = game.find(QStringLiteral("saveNoticeBar"));
     QVERIFY(noticeBar);
@@ -289,10 +273,10 @@ void LanguageLayoutTest::gameScreen() {
     QVERIFY(notice);
     notice->setProperty("text", game.session().content().ownTexts(code).value(
                                     QStringLiteral("save_failed_no_permission")));
-    showWideCounts(manager);
+    game.settle();
     for (const QString& fault :
          layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen()))
-        (fault == heliumFault ? intoHelium : faults) << QStringLiteral("with the notice: ") + fault;
+        faults << QStringLiteral("with the notice: ") + fault;
     noticeBar->setVisible(false);
     // The results panel with wide numbers in every cell.
     for (const char* label : {"oikeitaTulos", "vaariaTulos", "oikeitaEnnatys", "vaariaEnnatys"})
@@ -301,15 +285,10 @@ void LanguageLayoutTest::gameScreen() {
         field(manager, label)->setProperty("text", QStringLiteral("9999 s"));
     for (const char* panel : {"endBG", "endScreen"})
         field(manager, panel)->setProperty("visible", true);
-    QTest::qWait(30);
+    game.settle();
     faults += layoutFaults(game);
     faults += overlaps(game, qobject_cast<QQuickItem*>(field(manager, "endScreen")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    // Where it is known: the small phone and the tablet, both with the board upright.
-    const QString where = QString::fromLatin1(QTest::currentDataTag());
-    if (where.endsWith(QLatin1String("-small-phone")) || where.endsWith(QLatin1String("-tablet")))
-        QEXPECT_FAIL("", "upright, the widest clock and counts run into helium's cell", Continue);
-    QVERIFY2(intoHelium.isEmpty(), qPrintable(intoHelium.join(QLatin1Char('\n'))));
 }
 
 // What a quiz adds to the game screen as it goes, played once per language and looked at
@@ -359,6 +338,55 @@ void LanguageLayoutTest::quizStates() {
     }
 }
 
+// The widest piece of the label's text that may not be broken (a word; in Thai, what its
+// line-break rules keep together), as the label draws it; wider than the label, it would be
+// broken in the middle or run over.
+QString unbreakableOverflow(const QQuickItem* label) {
+    QFont font = label->property("font").value<QFont>();
+    font.setPixelSize(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    const QFontMetricsF metrics(font);
+    const QString text = label->property("text").toString();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end != -1;
+         start = end, end = breaks.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start).trimmed();
+        if (metrics.horizontalAdvance(piece) > label->width() + 0.5)
+            return QStringLiteral("\"%1\" is wider than its %2 px").arg(piece).arg(label->width());
+    }
+    return {};
+}
+
+// The line under the question after a wrong answer, with every element's name: it wraps
+// between words only, so the longest name must fit the line's width whole.
+void LanguageLayoutTest::rightAnswerLine() {
+    QFETCH(QString, code);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, code);
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), kSizes[0].size));
+    auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+    QQuickItem* note = game.find(QStringLiteral("rightCellNote"));
+    QQuickItem* line = game.find(QStringLiteral("rightCellLine"));
+    QVERIFY(manager && note && line);
+    note->setProperty("visible", true);
+    const QString format =
+        game.session().content().ownTexts(code).value(QStringLiteral("right_cell_was")).toString();
+    const QStringList bank = manager->property("kyssarit").toStringList();
+    const auto* review = manager->review();
+    QStringList faults;
+    for (const Size& s : kSizes) {
+        game.resize(s.size);
+        for (int element = 1; element <= 118; ++element) {
+            line->setProperty("text", format.arg(bank.value(element - 1) + QStringLiteral(" (") +
+                                                 review->symbolOf(element) + u')'));
+            for (const QString& fault : {layoutFault(game, line), unbreakableOverflow(line)})
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("%1: %2").arg(QLatin1String(s.name), fault);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void LanguageLayoutTest::quizMenu() {
     QFETCH(QString, code);
     QFETCH(QSize, size);
@@ -369,6 +397,91 @@ void LanguageLayoutTest::quizMenu() {
     QVERIFY(game.start(QStringLiteral("GameMenu"), size));
     const QStringList faults =
         layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The screens beside the quizzes, each looked at in every size: the table to look over with
+// the element of the longest name and the one of the longest fact question, a practice round
+// with every element's name as its question and the right cell named, its results with long
+// lists, and the board of what the player knows.
+void LanguageLayoutTest::learningScreens() {
+    QFETCH(QString, code);
+    QStringList bank;
+    QList<int> answers;
+    QStringList faults;
+    // Every text in every size, and nothing overlapping under `within` (the whole screen
+    // unless another part is named; none where the feedback is drawn over the cells).
+    const auto inEverySize = [&](ScreenHarness& game, const QString& state,
+                                 const char* within = "") {
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            QTest::qWait(30);
+            QStringList found = layoutFaults(game);
+            QQuickItem* root = !within   ? nullptr
+                               : *within ? game.find(QLatin1String(within))
+                                         : game.runtime().screens().currentScreen();
+            if (root) found += overlaps(game, root);
+            for (const QString& fault : found)
+                faults << QStringLiteral("%1, %2: %3").arg(state, QLatin1String(s.name), fault);
+        }
+    };
+    const auto longestOf = [&](int from, int to) {
+        int longest = from;
+        for (int i = from; i < to; ++i)
+            if (bank[i].size() > bank[longest].size()) longest = i;
+        return longest;
+    };
+    // Twenty elements met, missed and known, so that the lists and counts are long.
+    const auto history = [](engine::KeyValueStore& store) {
+        for (int n = 100; n <= 118; ++n)
+            store.setText(learning::elementKey(n),
+                          learning::formatProgress({1 + n % 3, learning::today() - 9, 9, 9}));
+    };
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        QVERIFY(game.start(QStringLiteral("Explore"), kSizes[0].size));
+        bank = game.session().content().bank(code);
+        answers = game.session().content().answers();
+        inEverySize(game, QStringLiteral("explore, nothing chosen"));
+        for (const int element : {longestOf(0, 118) + 1, answers.value(longestOf(118, 155))}) {
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(element)));
+            inEverySize(game, QStringLiteral("explore, element %1").arg(element));
+        }
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Practice"), kSizes[0].size));
+        auto* round = game.runtime().screens().currentScreen()->findChild<PracticeRound*>();
+        QVERIFY(round);
+        inEverySize(game, QStringLiteral("practice, first question"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        inEverySize(game, QStringLiteral("practice, after a wrong tap"), nullptr);
+        QQuickItem* question = game.find(QStringLiteral("question"));
+        QVERIFY(question);
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            for (int i = 0; i < 118; ++i) {
+                question->setProperty("text", bank[i]);
+                if (const QString fault = layoutFault(game, question); !fault.isEmpty())
+                    faults << QStringLiteral("practice, %1: %2").arg(QLatin1String(s.name), fault);
+            }
+        }
+        while (round->playing())
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return game.onScreen(game.find(QStringLiteral("practiseAgain"))); }, 3000));
+        inEverySize(game, QStringLiteral("practice results"), "practiceResults");
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Knowledge"), kSizes[0].size));
+        inEverySize(game, QStringLiteral("what you know"));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -421,7 +534,7 @@ void LanguageLayoutTest::captionsCentred() {
     for (qreal top = 0;; top += list->height() * 0.8) {
         const qreal end = list->property("contentHeight").toReal() - list->height();
         list->setProperty("contentY", std::min(top, std::max<qreal>(0, end)));
-        QTest::qWait(30);
+        game.settle();
         const QImage picture = game.grab();
         for (QQuickItem* item : allItems(game.runtime().screens().currentScreen())) {
             if (!qobject_cast<engine::ButtonArea*>(item) || !game.onScreen(item) ||
@@ -541,17 +654,17 @@ void LanguageLayoutTest::contactSheets() {
         for (const QString& q : game.session().content().bank(code))
             if (q.size() > longest.size()) longest = q;
         field(manager, "kysymys")->setProperty("text", longest);
-        QTest::qWait(30);
+        game.settle();
         questions.add(code,
                       game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         for (const char* panel : {"endBG", "endScreen"})
             field(manager, panel)->setProperty("visible", true);
-        QTest::qWait(30);
+        game.settle();
         results.add(code,
                     game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY(game.tap(QStringLiteral("toMenu")));
         QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
-        QTest::qWait(30);
+        game.settle();
         menus.add(code, game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     QVERIFY(questions.save(QStringLiteral("contact-game")));

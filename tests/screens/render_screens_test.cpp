@@ -85,6 +85,8 @@ void RenderScreensTest::screens_data() {
         bool storedRecord = false; // a record of 10 to beat: 3 right in 40 s
         const char* then = "";     // a button tapped at the end
     };
+    // answered -2: right answers until one of a long name comes up, and that one wrong, so
+    // that the right-answer line shows a long name.
     // answered -1: the language list scrolled to its end.
     const Case cases[] = {{"language-menu", "LanguageMenu", "", 0},
                           {"language-menu-end", "LanguageMenu", "", -1},
@@ -98,6 +100,9 @@ void RenderScreensTest::screens_data() {
                           {"game-zhtw", "Game", "zhtw", 3},
                           {"game-ru", "Game", "ru", 3},
                           {"feedback-right-de", "Game", "de", 2, 2},
+                          {"right-answer-line-de", "Game", "de", -2},
+                          {"right-answer-line-fi", "Game", "fi", -2},
+                          {"right-answer-line-th", "Game", "th", -2},
                           {"results-fr", "Game", "fr", 10},
                           {"record-beaten-en", "Game", "en", 10, 6, true},
                           {"no-mistakes-es", "Game", "es", 10, 10},
@@ -127,10 +132,20 @@ void RenderScreensTest::screens() {
     QVERIFY(game.start(screen, size));
     QVERIFY(game.waitForScreen(screen));
 
-    if (answered < 0) {
+    if (answered == -1) {
         QQuickItem* list = game.find(QStringLiteral("languageList"));
         QVERIFY(list);
         list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    }
+    for (int i = 0; answered == -2 && i < 9; ++i) {
+        const Manager* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+        QVERIFY(manager);
+        const int answer = manager->currentAnswer();
+        const bool longName =
+            manager->property("kyssarit").toStringList().value(answer - 1).size() >= 9;
+        QVERIFY(
+            game.tap(QStringLiteral("cell%1").arg(longName || i == 8 ? answer % 118 + 1 : answer)));
+        if (longName) break;
     }
     for (int i = 0; i < answered; ++i) {
         const Manager* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
