@@ -23,8 +23,6 @@ using namespace std::chrono_literals;
 constexpr auto kFileName = "settings.json";
 // Another copy of the game holds the folder only for one save.
 constexpr auto kLockPatience = 2s;
-// A write on its way to the disk, waited for before the saved values are shown.
-constexpr auto kSavedPatience = 500ms;
 
 QString asideName(const QString& path) {
     return path + QStringLiteral(".unreadable-") +
@@ -99,7 +97,7 @@ FileStore::FileStore(const QString& folder, Access access, bool ownThread)
 FileStore::~FileStore() {
     if (!saving_) return;
     absorb();
-    if (unsaved()) post();
+    if (unsaved() && !givenUp_) post();
     {
         std::lock_guard lock(outcomes_->mutex);
         outcomes_->store = nullptr;
@@ -116,10 +114,12 @@ void FileStore::load() {
     const QString folder = QFileInfo(path_).absolutePath();
     const bool writable = access_ == Access::ReadWrite;
     const bool folderExists = QFileInfo(folder).isDir();
-    // The folder is locked while the file is looked at, so that another copy's save is
-    // never taken for a damaged file; a lock not got in time still lets the game start.
+    // The game thread never waits for another copy's save: the file is only ever replaced by
+    // a rename, so a read without the lock finds the old file or the new one whole. The lock,
+    // when it is free, lets the start tidy up and move an unreadable file aside; when another
+    // copy holds it, the first save does that.
     std::optional<files::FolderLock> lock;
-    if (folderExists) lock.emplace(folder, kLockPatience);
+    if (folderExists) lock.emplace(folder, std::chrono::milliseconds(0));
     const bool locked = lock && lock->held();
     if (writable && locked) files::removeLeftoverTemporaries(path_);
 
@@ -143,8 +143,10 @@ void FileStore::load() {
         warning_ = QStringLiteral("Settings file %1 %2; it was kept as %3 and the game starts "
                                   "with empty settings")
                        .arg(path_, reason, movedTo);
+        status_.setUnreadableCopy(movedTo);
         return;
     }
+    status_.setUnreadableCopy(path_);
     // Never written over: every save tries again to move it aside first, and fails until then.
     warning_ = QStringLiteral("Settings file %1 %2 and cannot be moved aside; settings are not "
                               "saved this time")
@@ -359,6 +361,7 @@ void FileStore::absorb() const {
     if (!outcome.note.isEmpty())
         qWarning("Settings file %s: %s", qPrintable(path_), qPrintable(outcome.note));
     if (outcome.problem != SaveStatus::Problem::None) {
+        lastFailure_ = outcome.reason;
         if (outcome.problem != status_.problem())
             qWarning("Settings could not be saved to %s: %s; they are kept and saved again "
                      "with the next change",
@@ -366,6 +369,7 @@ void FileStore::absorb() const {
         status_.set(outcome.problem);
         return;
     }
+    const bool savedChanged = stored_ != outcome.stored;
     stored_ = std::move(outcome.stored);
     std::erase_if(changes_, [&outcome](const PendingChange& pending) {
         return pending.ticket <= outcome.ticket;
@@ -374,6 +378,7 @@ void FileStore::absorb() const {
     if (held_) rest.push_back(*held_);
     values_ = applyChanges(stored_, rest);
     status_.set(SaveStatus::Problem::None);
+    if (savedChanged) emit status_.savedChanged();
 }
 
 bool FileStore::unsaved() const { return !changes_.empty(); }
@@ -389,6 +394,36 @@ bool FileStore::waitForDisk() const {
     return waitAndAbsorb(std::chrono::minutes(1));
 }
 
+bool FileStore::allSaved() const {
+    if (access_ == Access::ReadOnly && !path_.isEmpty()) return true;
+    absorb();
+    return !unsaved() && (!saving_ || status_.problem() == SaveStatus::Problem::None);
+}
+
+void FileStore::saveAgain() {
+    absorb();
+    if (!unsaved() || givenUp_ || (thread_ && !thread_->waitIdle(std::chrono::milliseconds(0)))) return;
+    post();
+}
+
+QStringList FileStore::unsavedKeys() const {
+    QStringList keys;
+    for (const PendingChange& pending : changes_)
+        for (auto it = pending.change.keys.constBegin(); it != pending.change.keys.constEnd(); ++it)
+            if (!keys.contains(it.key())) keys << it.key();
+    keys.sort();
+    return keys;
+}
+
+void FileStore::giveUp() {
+    if (!unsaved()) return;
+    givenUp_ = true;
+    if (status_.problem() == SaveStatus::Problem::None) status_.set(SaveStatus::Problem::Other);
+    if (lastFailure_.isEmpty())
+        lastFailure_ = saving_ ? QStringLiteral("the disk did not take it in time")
+                               : QStringLiteral("there is no folder for the settings");
+}
+
 bool FileStore::flush(std::chrono::milliseconds limit) {
     absorb();
     if (unsaved()) post();
@@ -396,7 +431,9 @@ bool FileStore::flush(std::chrono::milliseconds limit) {
 }
 
 const KeyValueReader& FileStore::saved() const {
-    waitAndAbsorb(kSavedPatience);
+    // Never a wait: a save held up by another copy's lock must not hold up a screen. What
+    // lands later is told by the status's savedChanged().
+    absorb();
     return storedReader_;
 }
 

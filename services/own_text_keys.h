@@ -46,4 +46,5 @@ inline constexpr std::array kOwnTextKeys{
     "known",
     "answer_right",
     "answer_wrong",
+    "settings_unreadable",
 };

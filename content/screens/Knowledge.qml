@@ -11,6 +11,7 @@ Item {
 
     KnowledgeBoard {
         id: knowledge
+        content: GameContent
         taustat: GameContent.backdrops("GameMenu")
         tausta: backdrop
         ac: sounds
@@ -22,6 +23,16 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
     BackKey { target: knowledge; method: "goBack" }
+    // The element tapped is said without the focus moving.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    Connections {
+        target: knowledge
+        function onChosenChanged() { speech.say(title.text) }
+    }
 
     readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
     readonly property bool tall: height > width
@@ -38,6 +49,8 @@ Item {
         elements: GameContent.elements()
         states: knowledge.states
         stateNames: screen.stateNames
+        controller: knowledge
+        picked: knowledge.chosen
         Accessible.name: screen.texts.what_you_know || ""
         x: margin
         y: margin + headRoom
@@ -50,19 +63,23 @@ Item {
     readonly property rect corner: Qt.rect(board.x + board.cornerRoom.x, board.y + board.cornerRoom.y,
                                            board.cornerRoom.width, board.cornerRoom.height)
 
-    // The title and the count: above the board when it lies on its side, in its empty top
-    // when it stands upright.
+    // The title and the count: above the board when it lies on its side, in the left half of
+    // its empty top when it stands upright, the legend in the right half.
     Column {
         id: head
         x: board.sideways ? margin : inner.x
         y: board.sideways ? margin : inner.y
-        width: board.sideways ? screen.width - 2 * margin : inner.width
+        width: board.sideways ? screen.width - 2 * margin : inner.width * 0.5
         readonly property real room: board.sideways ? board.y + board.innerRoom.y - 2 * board.cellHeight - 2 * margin
-                                                    : 2 * board.cellHeight
+                                                    : 3 * board.cellHeight
+        // The title, or the element tapped with what the player knows of it.
         Text {
+            id: title
+            objectName: "knowledgeTitle"
             width: parent.width
             height: head.room * 0.5
-            text: screen.texts.what_you_know || ""
+            text: knowledge.chosen === 0 ? (screen.texts.what_you_know || "")
+                : knowledge.chosenName + " · " + screen.stateNames[knowledge.states[knowledge.chosen - 1]]
             color: Colours.text
             font.pixelSize: Math.max(12, Math.min(height * 0.8, 40))
             font.bold: true
@@ -70,6 +87,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
+            wrapMode: Text.Wrap
             style: Text.Outline
             styleColor: "#80000000"
         }
@@ -84,6 +102,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
+            wrapMode: Text.Wrap
             style: Text.Outline
             styleColor: "#80000000"
             Accessible.role: Accessible.StaticText
@@ -95,10 +114,11 @@ Item {
         id: legend
         names: screen.stateNames
         counts: [knowledge.notSeen, knowledge.learning, knowledge.known]
-        stacked: board.sideways
-        fontSize: Math.max(12, Math.min(textSize * 0.8, board.sideways ? inner.width * 0.11 : board.cellHeight * 0.4))
-        x: board.sideways ? inner.x + board.cellWidth * 0.1 : inner.x + (inner.width - width) / 2
-        y: board.sideways ? inner.y + board.cellHeight * 0.2 : inner.y + 2 * board.cellHeight + (board.cellHeight - height) / 2
+        stacked: true
+        fontSize: Math.max(12, Math.min(textSize * 0.8, board.sideways ? inner.width * 0.11 : board.cellHeight * 0.42))
+        x: board.sideways ? inner.x + board.cellWidth * 0.1 : inner.x + inner.width * 0.52
+        width: board.sideways ? inner.width - board.cellWidth * 0.2 : inner.width * 0.48
+        y: board.sideways ? inner.y + board.cellHeight * 0.2 : inner.y + (3 * board.cellHeight - height) / 2
     }
 
     PanelButton {

@@ -8,8 +8,10 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "game/practice_round.h"
 #include "services/game_content.h"
 #include "services/languages.h"
+#include "services/learning_history.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
@@ -217,6 +219,8 @@ private slots:
     void languageMenu();
     void captionsCentred_data() { languageMenu_data(); }
     void captionsCentred();
+    void learningScreens_data() { quizStates_data(); }
+    void learningScreens();
     void board_data();
     void board();
     void contactSheets();
@@ -229,6 +233,9 @@ void LanguageLayoutTest::gameScreen() {
     game.runtime().store().setText(settings::kLanguage, code);
     game.runtime().store().setInt(settings::kQuestionCount, 10);
     QVERIFY(game.start(QStringLiteral("Game"), size));
+    // The quiz has started and set its counters, and the first frame is laid out.
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    game.settle();
     auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
     QVERIFY(manager);
 
@@ -256,7 +263,7 @@ void LanguageLayoutTest::gameScreen() {
     for (const char* label : {"oikeita", "vaaria"})
         field(manager, label)->setProperty("text", QStringLiteral("100"));
     field(manager, "aika")->setProperty("text", QStringLiteral("9999 s"));
-    QTest::qWait(30); // rows and grids place their items before the next frame
+    game.settle(); // rows and grids place their items before the next frame
     faults += overlaps(game, game.runtime().screens().currentScreen());
     // The longest notice that progress could not be saved, over the question.
     QQuickItem* noticeBar = game.find(QStringLiteral("saveNoticeBar"));
@@ -266,7 +273,7 @@ void LanguageLayoutTest::gameScreen() {
     QVERIFY(notice);
     notice->setProperty("text", game.session().content().ownTexts(code).value(
                                     QStringLiteral("save_failed_no_permission")));
-    QTest::qWait(30);
+    game.settle();
     for (const QString& fault :
          layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen()))
         faults << QStringLiteral("with the notice: ") + fault;
@@ -278,7 +285,7 @@ void LanguageLayoutTest::gameScreen() {
         field(manager, label)->setProperty("text", QStringLiteral("9999 s"));
     for (const char* panel : {"endBG", "endScreen"})
         field(manager, panel)->setProperty("visible", true);
-    QTest::qWait(30);
+    game.settle();
     faults += layoutFaults(game);
     faults += overlaps(game, qobject_cast<QQuickItem*>(field(manager, "endScreen")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -393,6 +400,93 @@ void LanguageLayoutTest::quizMenu() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+// The screens beside the quizzes, each looked at in every size: the table to look over with
+// the element of the longest name and the one of the longest fact question, a practice round
+// with every element's name as its question and the right cell named, its results with long
+// lists, and the board of what the player knows.
+void LanguageLayoutTest::learningScreens() {
+    QFETCH(QString, code);
+    QStringList bank;
+    QList<int> answers;
+    QStringList faults;
+    // Every text in every size, and nothing overlapping under `within` (the whole screen
+    // unless another part is named; none where the feedback is drawn over the cells).
+    const auto inEverySize = [&](ScreenHarness& game, const QString& state,
+                                 const char* within = "") {
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            QTest::qWait(30);
+            QStringList found = layoutFaults(game);
+            QQuickItem* root = !within   ? nullptr
+                               : *within ? game.find(QLatin1String(within))
+                                         : game.runtime().screens().currentScreen();
+            if (root) found += overlaps(game, root);
+            for (const QString& fault : found)
+                faults << QStringLiteral("%1, %2: %3").arg(state, QLatin1String(s.name), fault);
+        }
+    };
+    const auto longestOf = [&](int from, int to) {
+        int longest = from;
+        for (int i = from; i < to; ++i)
+            if (bank[i].size() > bank[longest].size()) longest = i;
+        return longest;
+    };
+    // Twenty elements met, missed and known, so that the lists and counts are long.
+    const auto history = [](engine::KeyValueStore& store) {
+        for (int n = 100; n <= 118; ++n)
+            store.setText(learning::elementKey(n),
+                          learning::formatProgress({1 + n % 3, learning::today() - 9, 9, 9}));
+    };
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        QVERIFY(game.start(QStringLiteral("Explore"), kSizes[0].size));
+        bank = game.session().content().bank(code);
+        answers = game.session().content().answers();
+        inEverySize(game, QStringLiteral("explore, nothing chosen"));
+        for (const int element : {longestOf(0, 118) + 1, answers.value(longestOf(118, 155))}) {
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(element)));
+            inEverySize(game, QStringLiteral("explore, element %1").arg(element));
+        }
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Practice"), kSizes[0].size));
+        auto* round = game.runtime().screens().currentScreen()->findChild<PracticeRound*>();
+        QVERIFY(round);
+        inEverySize(game, QStringLiteral("practice, first question"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        inEverySize(game, QStringLiteral("practice, after a wrong tap"), nullptr);
+        QQuickItem* question = game.find(QStringLiteral("question"));
+        QVERIFY(question);
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            for (int i = 0; i < 118; ++i) {
+                question->setProperty("text", bank[i]);
+                if (const QString fault = layoutFault(game, question); !fault.isEmpty())
+                    faults << QStringLiteral("practice, %1: %2").arg(QLatin1String(s.name), fault);
+            }
+        }
+        while (round->playing())
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return game.onScreen(game.find(QStringLiteral("practiseAgain"))); }, 3000));
+        inEverySize(game, QStringLiteral("practice results"), "practiceResults");
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Knowledge"), kSizes[0].size));
+        inEverySize(game, QStringLiteral("what you know"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(longestOf(0, 118) + 1)));
+        inEverySize(game, QStringLiteral("what you know, the longest name tapped"));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void LanguageLayoutTest::languageMenu_data() {
     QTest::addColumn<QSize>("size");
     for (const Size& s : kSizes)
@@ -442,7 +536,7 @@ void LanguageLayoutTest::captionsCentred() {
     for (qreal top = 0;; top += list->height() * 0.8) {
         const qreal end = list->property("contentHeight").toReal() - list->height();
         list->setProperty("contentY", std::min(top, std::max<qreal>(0, end)));
-        QTest::qWait(30);
+        game.settle();
         const QImage picture = game.grab();
         for (QQuickItem* item : allItems(game.runtime().screens().currentScreen())) {
             if (!qobject_cast<engine::ButtonArea*>(item) || !game.onScreen(item) ||
@@ -562,17 +656,17 @@ void LanguageLayoutTest::contactSheets() {
         for (const QString& q : game.session().content().bank(code))
             if (q.size() > longest.size()) longest = q;
         field(manager, "kysymys")->setProperty("text", longest);
-        QTest::qWait(30);
+        game.settle();
         questions.add(code,
                       game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         for (const char* panel : {"endBG", "endScreen"})
             field(manager, panel)->setProperty("visible", true);
-        QTest::qWait(30);
+        game.settle();
         results.add(code,
                     game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY(game.tap(QStringLiteral("toMenu")));
         QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
-        QTest::qWait(30);
+        game.settle();
         menus.add(code, game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     QVERIFY(questions.save(QStringLiteral("contact-game")));
