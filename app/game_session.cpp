@@ -73,12 +73,14 @@ bool GameSession::start(const QString& firstScreen) {
     // The own texts of the player's language as stored now, which a menu's notice and its
     // spoken names use at once.
     const QString language = settings::storedLanguage(runtime_->store());
-    problems_ += loader_.readOwnTexts({language});
+    // Without one, the notices speak the device's language (SaveNotice).
+    problems_ +=
+        loader_.readOwnTexts({language.isEmpty() ? languageOfLocale(QLocale()) : language});
     if (!problems_.isEmpty()) return false;
     // Its screens drawn with its face, whichever screen comes first.
     engine::preferFacesFor(faceOf(language));
-    // 4. The game screen reads the question banks as it is built, so it waits for them.
-    if (firstScreen == screens::kGame && !finishContent().isEmpty()) return false;
+    // 4. The screens that read the question banks as they are built wait for them.
+    if (screens::kReadingBanks.contains(firstScreen) && !finishContent().isEmpty()) return false;
     // 5. The first screen, built and started; the others are built ahead after its first
     // frame. A player with a stored language goes straight to its quiz menu, as the
     // language screen would send them, without that screen being made first.

@@ -2,6 +2,7 @@
 
 #include "engine/key_value_store.h"
 #include "languages.h"
+#include "learning_history.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ QString secondsKey(std::int32_t mode) {
 }
 
 bool isGameKey(const QString& key) {
-    if (key == kLanguage || key == kQuestionCount) return true;
+    if (key == kLanguage || key == kQuestionCount || learning::isHistoryKey(key)) return true;
     return std::any_of(kQuizModes.begin(), kQuizModes.end(), [&key](std::int32_t mode) {
         return key == correctKey(mode) || key == wrongKey(mode) || key == secondsKey(mode);
     });

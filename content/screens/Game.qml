@@ -236,7 +236,8 @@ Item {
 
     Legend {
         id: legend
-        visible: !saveNotice.visible && !reviewSide.visible
+        // The right-answer line takes its place for a moment.
+        visible: !saveNotice.visible && !reviewSide.visible && !rightCellNote.visible
         stacked: sideways
         x: sideways ? board.x + cellWidth * 0.1 : header.x
         y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
@@ -245,10 +246,12 @@ Item {
         fontSize: sideways ? textSize * 0.8 : Math.min(textSize * 0.85, height * 0.5)
     }
 
-    // Shown while progress cannot be saved, above the question and over the results too: a
-    // new record may be unsaved.
+    // Shown while progress cannot be saved, above the question; the results say it under
+    // their record lines instead.
     SaveNoticeBar {
         id: saveNotice
+        active: !(results.panel.visible && results.visible)
+        endsStartNotice: true
         // While saving fails the notice takes the legend's place (every cell keeps its mark),
         // so that it hides no cell and leaves the question its room. Its text at 12 px or more.
         unit: Math.max(13.4, textSize * 0.8)
@@ -262,17 +265,22 @@ Item {
     Rectangle {
         id: rightCellNote
         objectName: "rightCellNote"
-        x: legend.x
+        // On its side it takes the whole width of the empty corner, for the longest names.
+        x: sideways ? board.x + cellWidth * 0.02 : legend.x
         y: legend.y
-        width: legend.width
+        width: sideways ? cellWidth * 2.96 : legend.width
         height: legend.height
         visible: rightCellMarker.visible
         opacity: rightCellMarker.opacity
-        radius: height * 0.25
+        radius: Math.min(width, height) * 0.25
         color: Colours.panel
         Text {
+            objectName: "rightCellLine"
             anchors.fill: parent
-            anchors.margins: parent.height * 0.1
+            anchors.topMargin: parent.height * 0.1
+            anchors.bottomMargin: parent.height * 0.1
+            anchors.leftMargin: Math.min(parent.height * 0.1, 2)
+            anchors.rightMargin: Math.min(parent.height * 0.1, 2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
@@ -281,9 +289,12 @@ Item {
             Accessible.ignored: !visible
             color: Colours.text
             font.pixelSize: Math.max(12, legend.fontSize)
-            font.bold: true
-            // On its side the legend's place is a narrow column: the name wraps there.
-            wrapMode: Text.Wrap
+            // Bold where it has the room; the longest names fit the narrow column only in the
+            // regular face.
+            font.bold: !sideways
+            // On its side the legend's place is a narrow column: the line wraps there, between
+            // words only (in Thai by its own rules).
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
         }

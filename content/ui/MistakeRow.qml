@@ -27,7 +27,7 @@ ButtonArea {
         anchors.bottomMargin: row.fontSize * 0.2
         radius: row.fontSize * 0.4
         color: row.pressed ? Colours.buttonPressed : "#26FFFFFF"
-        border.width: row.activeFocus ? 3 : 0
+        border.width: row.focusShown ? 3 : 0
         border.color: Colours.pressed
     }
     Column {

@@ -198,8 +198,11 @@ void ManagerTest::storedCountsOutsideTheQuizLengths() {
     QCOMPARE(game.sequences.sequences.size(), std::size_t(2));
     game.waitOneSecond();
     QVERIFY(game.shown("endScreen"));
-    // Only the five quiz lengths keep a record.
-    QCOMPARE(game.store.values.size(), 1);
+    // Only the five quiz lengths keep a record: beside the player's history, only the count.
+    QStringList settingsKeys;
+    for (const QString& key : game.store.values.keys())
+        if (!learning::isHistoryKey(key)) settingsKeys << key;
+    QCOMPARE(settingsKeys, QStringList{settings::kQuestionCount});
 }
 
 void ManagerTest::wholeSeconds_data() {
