@@ -7,8 +7,6 @@ set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 function(prepare_for_browser target)
-    # A page has no desktop entry to name.
-    target_compile_definitions(${target} PRIVATE ELEMENT_QUIZ_APP_ID="")
     # In the program itself, not the library: nothing calls them by name, so a library's
     # copy would be left out of the link.
     target_sources(${target} PRIVATE ${WEB_DIR}/page_inspector.cpp
