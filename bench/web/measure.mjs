@@ -7,8 +7,9 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { engines } from "../../tests/web/engines.mjs";
 import {
-    launchBrowser, openContext, site, screens, startServer, tapItem, waitForItem,
+    openContext, site, screens, startServer, tapItem, waitForItem,
 } from "../../tests/web/harness.mjs";
 
 const runs = Number(process.env.WEB_BENCH_RUNS || 5);
@@ -49,7 +50,7 @@ async function firstFrame(page, url) {
 
 // A cold start (a new profile) and a warm one (a reload, the service worker serving).
 async function startOnce(browser, server, into) {
-    const { context } = await openContext(browser, phone, server);
+    const context = await openContext(browser, phone, server);
     try {
         const page = await context.newPage();
         into.cold.push(await firstFrame(page, server.url));
@@ -94,7 +95,7 @@ async function tapToFrame(page, item, watched) {
 }
 
 async function tapTimes(browser, server, screen) {
-    const { context } = await openContext(browser, screen, server);
+    const context = await openContext(browser, screen, server);
     const page = await context.newPage();
     await page.goto(server.url);
     const toMenu = [];
@@ -125,7 +126,7 @@ const spread = (values) => `${median(values).toFixed(0)} ms ` +
 const ratio = (value, base) => (value / base).toFixed(2) + "x";
 
 const size = sizes();
-const browser = await launchBrowser();
+const browser = await engines.chromium.launch();
 const server = await startServer();
 const bareServer = bareSite ? await startServer(bareSite) : null;
 try {
