@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -21,8 +23,6 @@ using namespace std::chrono_literals;
 constexpr auto kFileName = "settings.json";
 // Another copy of the game holds the folder only for one save.
 constexpr auto kLockPatience = 2s;
-// A write on its way to the disk, waited for before the saved values are shown.
-constexpr auto kSavedPatience = 500ms;
 
 QString asideName(const QString& path) {
     return path + QStringLiteral(".unreadable-") +
@@ -37,7 +37,20 @@ QByteArray toJson(const SettingsValues& values) {
         else
             object.insert(it.key(), std::get<QString>(*it));
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Compact: the file holds what was read in no more bytes than it needs, so that a file
+    // read whole is never written back past the read cap.
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString reasonOf(int error) {
+    switch (error) {
+    case EWOULDBLOCK:
+        return QStringLiteral("another program holds the settings folder");
+    case EFBIG:
+        return QStringLiteral("the game's own settings would make the file too large");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 QString problemText(SaveStatus::Problem problem) {
@@ -101,10 +114,12 @@ void FileStore::load() {
     const QString folder = QFileInfo(path_).absolutePath();
     const bool writable = access_ == Access::ReadWrite;
     const bool folderExists = QFileInfo(folder).isDir();
-    // The folder is locked while the file is looked at, so that another copy's save is
-    // never taken for a damaged file; a lock not got in time still lets the game start.
+    // The game thread never waits for another copy's save: the file is only ever replaced by
+    // a rename, so a read without the lock finds the old file or the new one whole. The lock,
+    // when it is free, lets the start tidy up and move an unreadable file aside; when another
+    // copy holds it, the first save does that.
     std::optional<files::FolderLock> lock;
-    if (folderExists) lock.emplace(folder, kLockPatience);
+    if (folderExists) lock.emplace(folder, std::chrono::milliseconds(0));
     const bool locked = lock && lock->held();
     if (writable && locked) files::removeLeftoverTemporaries(path_);
 
@@ -128,8 +143,10 @@ void FileStore::load() {
         warning_ = QStringLiteral("Settings file %1 %2; it was kept as %3 and the game starts "
                                   "with empty settings")
                        .arg(path_, reason, movedTo);
+        status_.setUnreadableCopy(movedTo);
         return;
     }
+    status_.setUnreadableCopy(path_);
     // Never written over: every save tries again to move it aside first, and fails until then.
     warning_ = QStringLiteral("Settings file %1 %2 and cannot be moved aside; settings are not "
                               "saved this time")
@@ -137,10 +154,12 @@ void FileStore::load() {
 }
 
 FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const SettingsValues& fallback,
-                                             const std::vector<SettingsChange>& changes) {
+                                             const std::vector<SettingsChange>& changes,
+                                             const KeyFilter& ownKeys) {
     SaveOutcome outcome;
     const auto fail = [&outcome](int error) {
         outcome.problem = files::problemOf(error);
+        outcome.reason = reasonOf(error);
         return outcome;
     };
     const QString folder = QFileInfo(path).absolutePath();
@@ -151,6 +170,8 @@ FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const Settings
     const files::FileRead read = files::readRegularFile(path, kMaxFileBytes);
     SettingsValues base;
     bool unchangedIsSaved = false;
+    // The whole file, once copied aside.
+    QString copy;
     if (read.kind != files::FileRead::Kind::Missing) {
         QString reason = read.reason;
         std::optional<Parsed> parsed;
@@ -159,7 +180,6 @@ FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const Settings
             base = std::move(parsed->values);
             unchangedIsSaved = !parsed->wrongTypes;
             // The entries dropped here are kept in a copy before the file loses them.
-            QString copy;
             if (parsed->wrongTypes) {
                 if (const int error = files::keepCopy(asideName(path), read.bytes, &copy))
                     return fail(error);
@@ -179,7 +199,33 @@ FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const Settings
     }
     outcome.stored = applyChanges(base, changes);
     if (unchangedIsSaved && outcome.stored == base) return outcome;
-    if (const int error = files::replaceFile(path, toJson(outcome.stored))) return fail(error);
+    QByteArray bytes = toJson(outcome.stored);
+    if (bytes.size() > kMaxFileBytes) {
+        // The next read would refuse the file: the keys the game does not keep go, the whole
+        // file having been copied aside first.
+        SettingsValues own;
+        QStringList dropped;
+        for (auto it = outcome.stored.constBegin(); it != outcome.stored.constEnd(); ++it) {
+            if (ownKeys && ownKeys(it.key()))
+                own.insert(it.key(), *it);
+            else
+                dropped << it.key();
+        }
+        bytes = toJson(own);
+        if (bytes.size() > kMaxFileBytes) return fail(EFBIG);
+        if (copy.isEmpty() && read.kind == files::FileRead::Kind::Read) {
+            if (const int error = files::keepCopy(asideName(path), read.bytes, &copy))
+                return fail(error);
+        }
+        dropped.sort();
+        outcome.note = QStringLiteral("would have grown past %1 bytes; kept a copy as %2 and "
+                                      "dropped the keys the game does not keep: %3")
+                           .arg(kMaxFileBytes)
+                           .arg(copy.isEmpty() ? QStringLiteral("(no file before)") : copy,
+                                dropped.join(QStringLiteral(", ")));
+        outcome.stored = std::move(own);
+    }
+    if (const int error = files::replaceFile(path, bytes)) return fail(error);
     return outcome;
 }
 
@@ -275,8 +321,8 @@ void FileStore::post() {
         job = ++postedJobs_;
     }
     auto save = [path = path_, fallback = stored_, changes = pendingList(),
-                 ticket = changes_.back().ticket, job, outcomes = outcomes_] {
-        SaveOutcome outcome = saveToDisk(path, fallback, changes);
+                 ticket = changes_.back().ticket, job, outcomes = outcomes_, ownKeys = ownKeys_] {
+        SaveOutcome outcome = saveToDisk(path, fallback, changes, ownKeys);
         outcome.ticket = ticket;
         std::lock_guard lock(outcomes->mutex);
         if (job < outcomes->job) return;
@@ -322,6 +368,7 @@ void FileStore::absorb() const {
         status_.set(outcome.problem);
         return;
     }
+    const bool savedChanged = stored_ != outcome.stored;
     stored_ = std::move(outcome.stored);
     std::erase_if(changes_, [&outcome](const PendingChange& pending) {
         return pending.ticket <= outcome.ticket;
@@ -330,6 +377,7 @@ void FileStore::absorb() const {
     if (held_) rest.push_back(*held_);
     values_ = applyChanges(stored_, rest);
     status_.set(SaveStatus::Problem::None);
+    if (savedChanged) emit status_.savedChanged();
 }
 
 bool FileStore::unsaved() const { return !changes_.empty(); }
@@ -352,7 +400,9 @@ bool FileStore::flush(std::chrono::milliseconds limit) {
 }
 
 const KeyValueReader& FileStore::saved() const {
-    waitAndAbsorb(kSavedPatience);
+    // Never a wait: a save held up by another copy's lock must not hold up a screen. What
+    // lands later is told by the status's savedChanged().
+    absorb();
     return storedReader_;
 }
 

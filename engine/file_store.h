@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,8 +28,9 @@ public:
     using Value = SettingsValue;
     enum class Access { ReadWrite, ReadOnly };
 
-    // Reads `<folder>/settings.json`. A file that cannot be read at all is moved aside (never
-    // overwritten) and the store starts empty; an entry that cannot be read is dropped alone,
+    // Reads `<folder>/settings.json`, without waiting for the folder's lock. A file that holds
+    // no table of settings, or cannot be opened, is moved aside (never overwritten), the
+    // status tells where (SaveStatus::unreadableCopy) and the store starts empty; an entry that cannot be read is dropped alone,
     // and the whole file is copied aside before the first save drops it for good. warning()
     // says what happened. An empty folder keeps the values in memory only (status() says
     // so); ReadOnly never changes anything on the disk. Without a thread of its own (a
@@ -57,6 +59,12 @@ public:
     // The largest settings file read; far above anything the game writes.
     static constexpr qint64 kMaxFileBytes = 1 << 20;
 
+    // The keys the game keeps. A save that would make the file larger than the read cap drops
+    // the other keys (after copying the whole file aside), never these; without a filter every
+    // key is the game's, and such a save fails instead.
+    using KeyFilter = std::function<bool(const QString& key)>;
+    void setOwnKeys(KeyFilter ownKeys) { ownKeys_ = std::move(ownKeys); }
+
     QString filePath() const { return path_; }
     QString warning() const { return warning_; }
     // Whether the values of this copy are on the disk; updated on the game thread.
@@ -74,11 +82,14 @@ public:
         SaveStatus::Problem problem = SaveStatus::Problem::None;
         SettingsValues stored;
         QString note;
+        // Why the save failed, for a maintainer.
+        QString reason;
     };
     // One save, as the store's thread runs it: lock the folder, read, merge, replace.
     // `fallback` stands for the file when it has become unreadable.
     static SaveOutcome saveToDisk(const QString& path, const SettingsValues& fallback,
-                                  const std::vector<SettingsChange>& changes);
+                                  const std::vector<SettingsChange>& changes,
+                                  const KeyFilter& ownKeys = {});
 
 private:
     struct Outcomes;
@@ -115,6 +126,7 @@ private:
     mutable SaveStatus status_;
     std::shared_ptr<Outcomes> outcomes_;
     bool saving_ = false;
+    KeyFilter ownKeys_;
     // Last: goes first, so that nothing it runs outlives the store's fields.
     std::unique_ptr<LatestJobThread> thread_;
 };

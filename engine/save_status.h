@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace engine {
 
@@ -25,11 +26,25 @@ public:
         emit changed();
     }
 
+    // Where the settings file that could not be read at the start was kept (or where it
+    // still is, when it could not be moved aside); empty when there was none, or once the
+    // player has been told.
+    QString unreadableCopy() const { return unreadableCopy_; }
+    void setUnreadableCopy(const QString& path) {
+        if (path == unreadableCopy_) return;
+        unreadableCopy_ = path;
+        emit changed();
+    }
+
 signals:
     void changed();
+    // The values known to be on the disk changed (a save landed, another copy's values with
+    // it): what shows them can read them again.
+    void savedChanged();
 
 private:
     Problem problem_ = Problem::None;
+    QString unreadableCopy_;
 };
 
 } // namespace engine

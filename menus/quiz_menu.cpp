@@ -2,6 +2,7 @@
 
 #include "engine/key_value_store.h"
 #include "engine/platform_start.h"
+#include "engine/save_status.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
 #include "services/backdrop_picker.h"
@@ -41,10 +42,17 @@ const std::array<RecordPanel, 5> kRecordPanels{RECORD_PANEL(10), RECORD_PANEL(25
 
 void QuizMenu::create() {
     const engine::KeyValueStore& store = *services().store;
-    lang = store.getText(settings::kLanguage);
+    lang = settings::storedLanguage(store);
     emit langChanged();
+    showRecords();
+    // A save still on its way (held up by another copy of the game) shows once it lands.
+    if (engine::SaveStatus* status = services().saveStatus)
+        connect(status, &engine::SaveStatus::savedChanged, this, &QuizMenu::showRecords);
+}
+
+void QuizMenu::showRecords() {
     // Only what is on the disk shows as stored: a record whose save failed is not.
-    const engine::KeyValueReader& saved = store.saved();
+    const engine::KeyValueReader& saved = services().store->saved();
     for (const RecordPanel& p : kRecordPanels) {
         const auto record = settings::readRecord(saved, p.mode);
         if (!record) continue;
@@ -84,4 +92,9 @@ void QuizMenu::chooseQuiz(std::int32_t questionCount) {
     if (ac) ac->ClickSound();
     services().store->setInt(settings::kQuestionCount, questionCount);
     services().screens->load(screens::kGame);
+}
+
+void QuizMenu::openScreen(const QString& name) {
+    if (ac) ac->ClickSound();
+    services().screens->load(name);
 }

@@ -6,6 +6,8 @@
     var program = "element-quiz";
     // Filled in when the site is put together: the program's size, for the progress bar.
     var programBytes = Number("@PROGRAM_BYTES@") || 0;
+    // The service worker's cache of this build (sw.js names it the same way).
+    var cacheName = "element-quiz-@BUILD_ID@";
     var game = document.getElementById("game");
     var loading = document.getElementById("loading");
     var loaded = document.getElementById("loaded");
@@ -83,16 +85,27 @@
         loading.setAttribute("aria-valuenow", String(percent));
     }
 
-    // The worker fetches every file again for its cache: it is asked for once the game is on
-    // the screen, so that its copy does not slow the first download and start.
+    // The program goes into the worker's cache as it downloads, so the worker need not
+    // download it again. The worker is asked for once the game is on the screen, so that
+    // fetching the few other files does not slow the first start.
+    var kept = Promise.resolve();
+    function keep(url, response) {
+        if (!window.isSecureContext || !("caches" in window)) return;
+        kept = caches.open(cacheName).then(function (cache) {
+            return cache.put(url, response);
+        }).catch(function () {});
+    }
     function keepForOffline() {
         if ("serviceWorker" in navigator && window.isSecureContext)
-            navigator.serviceWorker.register("sw.js").catch(function () {});
+            kept.then(function () {
+                return navigator.serviceWorker.register("sw.js");
+            }).catch(function () {});
     }
 
     function download(url) {
         return fetch(url).then(function (response) {
             if (!response.ok) throw new Error(url + ": " + response.status);
+            keep(url, response.clone());
             if (!response.body || !programBytes) return response.arrayBuffer();
             var reader = response.body.getReader();
             var parts = [];

@@ -2,9 +2,11 @@
 """Serves the game's site on this machine only (127.0.0.1) as a static host should: the
 files sent compressed (brotli or gzip, made beforehand beside each file) where the browser
 takes them, `.wasm` as application/wasm, the page and its service worker never cached
-stale, and nothing from another origin allowed."""
+stale but revalidated (each file sent with its ETag and date, so a return visit gets "304
+Not Modified" in place of the file), and nothing from another origin allowed."""
 
 import argparse
+import email.utils
 import http.server
 import os
 import pathlib
@@ -61,16 +63,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if name in accepted and packed.is_file():
                 file, encoding = packed, name
                 break
+        stat = file.stat()
+        # One tag for each version of each file as sent: a rebuilt file, or the same file in
+        # another encoding, has another.
+        tag = '"%x-%x-%s"' % (stat.st_mtime_ns, stat.st_size, encoding or "identity")
+        modified = email.utils.formatdate(stat.st_mtime, usegmt=True)
+        if self.unchanged(tag, stat.st_mtime):
+            self.send_response(304)
+            self.send_validators(tag, modified)
+            self.end_headers()
+            return
         body = file.read_bytes()
         self.send_response(200)
         self.send_header("Content-Type", TYPES[relative.suffix])
         self.send_header("Content-Length", str(len(body)))
         if encoding:
             self.send_header("Content-Encoding", encoding)
-        self.send_header("Vary", "Accept-Encoding")
-        # The page, its worker and loader are looked at anew on every visit; the program is
-        # checked against its date (the worker's cache holds it for offline starts).
-        self.send_header("Cache-Control", "no-cache")
+        self.send_validators(tag, modified)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
         self.send_header("Cross-Origin-Resource-Policy", "same-origin")
@@ -82,6 +91,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
             except (BrokenPipeError, ConnectionResetError):
                 # The browser went away or stopped the download (a closed tab, a reload).
                 pass
+
+    def unchanged(self, tag, mtime):
+        """Whether the browser's copy is the file as it is now. If-None-Match decides where
+        it is sent, as HTTP says; If-Modified-Since only without it."""
+        tags = self.headers.get("If-None-Match")
+        if tags is not None:
+            return tags.strip() == "*" or tag in (t.strip().removeprefix("W/")
+                                                  for t in tags.split(","))
+        since = self.headers.get("If-Modified-Since")
+        if since is None:
+            return False
+        try:
+            when = email.utils.parsedate_to_datetime(since).timestamp()
+        except (TypeError, ValueError):
+            return False
+        return int(mtime) <= when
+
+    def send_validators(self, tag, modified):
+        self.send_header("ETag", tag)
+        self.send_header("Last-Modified", modified)
+        self.send_header("Vary", "Accept-Encoding")
+        # Every file is looked at anew on every visit, so a new build reaches the player at
+        # once; unchanged, it costs a 304 and no body (the worker's cache keeps the files for
+        # offline starts).
+        self.send_header("Cache-Control", "no-cache")
 
 
 def main():

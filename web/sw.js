@@ -1,6 +1,8 @@
 // Serves the game's files from a cache once they have been fetched, so that the game starts
 // offline after the first visit. The cache is named for this build: a new build's worker
-// takes every file anew and drops the old cache.
+// takes every file anew and drops the old cache. The page puts the program it downloaded in
+// that cache before it asks for the worker, so the worker fetches only the rest (small
+// files, which the browser's own cache mostly revalidates for a few bytes).
 "use strict";
 var cacheName = "element-quiz-@BUILD_ID@";
 var files = ["./", "index.html", "page.css", "page_texts.js", "loader.js", "element-quiz.js",
@@ -8,7 +10,11 @@ var files = ["./", "index.html", "page.css", "page_texts.js", "loader.js", "elem
 
 self.addEventListener("install", function (event) {
     event.waitUntil(caches.open(cacheName).then(function (cache) {
-        return cache.addAll(files);
+        return Promise.all(files.map(function (file) {
+            return cache.match(file).then(function (kept) {
+                return kept || cache.add(file);
+            });
+        }));
     }).then(function () {
         return self.skipWaiting();
     }));

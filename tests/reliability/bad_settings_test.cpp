@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -34,11 +35,34 @@ QByteArray table(const Entries& entries) {
     return "{\n" + lines.join(",\n") + "\n}\n";
 }
 
-QByteArray intactWith(const QByteArray& key, const QByteArray& value) {
+// One line, as the game writes it.
+QByteArray compactTable(const Entries& entries) {
+    QByteArrayList pairs;
+    for (const auto& [key, value] : entries)
+        pairs << '"' + key + "\":" + value;
+    return '{' + pairs.join(',') + '}';
+}
+
+// A file of the game's keys with another beside them, `bytes` long, as the game writes it.
+QByteArray compactTableOf(Entries entries, qsizetype bytes) {
+    entries.push_back({"pad", "\"\""});
+    std::sort(entries.begin(), entries.end());
+    const auto pad = std::find_if(entries.begin(), entries.end(),
+                                  [](const auto& entry) { return entry.first == "pad"; });
+    pad->second = '"' + QByteArray(bytes - compactTable(entries).size() - 2, 'x') + '"';
+    return compactTable(entries);
+}
+
+QByteArray intactWith(const Entries& changed) {
     Entries entries = kIntact;
     for (auto& entry : entries)
-        if (entry.first == key) entry.second = value;
+        for (const auto& [key, value] : changed)
+            if (entry.first == key) entry.second = value;
     return table(entries);
+}
+
+QByteArray intactWith(const QByteArray& key, const QByteArray& value) {
+    return intactWith(Entries{{key, value}});
 }
 
 QString menuTitle(const QString& code) {
@@ -83,9 +107,27 @@ QList<Case> cases() {
     duplicated.prepend({"oikEnnatys10", "9"});
     Entries padded = kIntact;
     padded.push_back({"pad", '"' + QByteArray(10 << 20, 'x') + '"'});
+    // Keys of other programs, each short: written out with a line and an indent each, the
+    // file would pass the read cap.
+    Entries many = kIntact;
+    for (int i = 0; i < 80000; ++i)
+        many.push_back({"e" + QByteArray::number(i + 100000), "1"});
+    const QByteArray nearCap = compactTable(many);
+    // Quizzes of 10 chosen, none played yet.
+    Entries noRecordOf10{{"kysymyksiaAlussa", "10"}};
+    for (const auto& entry : kIntact)
+        if (!entry.first.endsWith("10") && entry.first != "kysymyksiaAlussa")
+            noRecordOf10.push_back(entry);
     return {
         {"intact file", intact, "en", kBothRecords, 25, false},
-        {"cut short", intact.left(intact.size() / 2), "", "", 0, true},
+        // What comes before the cut is read.
+        {"cut short", intact.left(intact.size() / 2), "en", "", 25, true},
+        {"byte-order mark", "\xEF\xBB\xBF" + intact, "en", kBothRecords, 25, false},
+        // A byte that breaks an entry costs that entry alone.
+        {"NUL between entries", QByteArray(intact).insert(intact.indexOf("\"lang\""), '\0'), "en",
+         kBothRecords, 25, true},
+        {"bare NaN as a record time", intactWith("timeEnnatys10", "NaN"), "en", "25=20/5/150 s", 25,
+         true},
         {"binary garbage", garbage, "", "", 0, true},
         {"text as the quiz length", intactWith("kysymyksiaAlussa", "\"25\""), "en", kBothRecords, 0,
          false},
@@ -100,22 +142,38 @@ QList<Case> cases() {
          true},
         {"quiz length written as a float", intactWith("kysymyksiaAlussa", "25.0"), "en",
          kBothRecords, 25, false},
-        // The store reads a text where a number belongs as 0.
-        {"text as a record count", intactWith("oikEnnatys10", "\"seven\""), "en",
-         "10=0/3/42 s;25=20/5/150 s", 25, false},
-        // Stored numbers are shown as they are, without a range test.
-        {"negative record count", intactWith("oikEnnatys10", "-7"), "en",
-         "10=-7/3/42 s;25=20/5/150 s", 25, false},
+        // A record no quiz could end with counts as none: not shown, and beaten by any real
+        // result. The store reads a text where a number belongs as 0: 0 + 3 is not 10.
+        {"text as a record count", intactWith("oikEnnatys10", "\"seven\""), "en", "25=20/5/150 s",
+         25, false},
+        {"negative record count", intactWith("oikEnnatys10", "-7"), "en", "25=20/5/150 s", 25,
+         false},
         {"record above its quiz length", intactWith("oikEnnatys25", "2147483647"), "en",
-         "10=7/3/42 s;25=2147483647/5/150 s", 25, false},
-        {"negative record time", intactWith("timeEnnatys10", "-42"), "en",
-         "10=7/3/-42 s;25=20/5/150 s", 25, false},
+         "10=7/3/42 s", 25, false},
+        {"500 right and -490 wrong of 10",
+         intactWith({{"oikEnnatys10", "500"}, {"vaarEnnatys10", "-490"}}), "en", "25=20/5/150 s",
+         25, false},
+        {"11 right of 10", intactWith({{"oikEnnatys10", "11"}, {"vaarEnnatys10", "-1"}}), "en",
+         "25=20/5/150 s", 25, false},
+        {"right and wrong short of the quiz", intactWith("vaarEnnatys25", "4"), "en", "10=7/3/42 s",
+         25, false},
+        {"negative record time", intactWith("timeEnnatys10", "-42"), "en", "25=20/5/150 s", 25,
+         false},
+        {"lowest 32-bit record time", intactWith("timeEnnatys25", "-2147483648"), "en",
+         "10=7/3/42 s", 25, false},
         {"fractional record time", intactWith("timeEnnatys25", "150.5"), "en", "10=7/3/42 s", 25,
          true},
-        // The screens keep their own Finnish texts for a language they do not know.
-        {"number as the language", intactWith("lang", "5"), "fi", kBothRecords, 25, false},
+        // A value that names none of the languages is no language: the player chooses one.
+        {"number as the language", intactWith("lang", "5"), "", kBothRecords, 25, false},
+        {"unknown language code", intactWith("lang", "\"xx\""), "", kBothRecords, 25, false},
         {"keys given twice", table(duplicated), "en", kBothRecords, 25, true},
         {"10 MB file", table(padded), "", "", 0, true},
+        // The file written back is one the game reads, every key kept while they fit.
+        {"many keys of others near the read cap", nearCap, "en", kBothRecords, 25, false},
+        // A new record would take it past the cap: the keys of others go, the game's stay.
+        {"a new record would pass the read cap",
+         compactTableOf(noRecordOf10, FileStore::kMaxFileBytes - 20), "en", "25=20/5/150 s", 10,
+         true},
     };
 }
 
@@ -166,6 +224,8 @@ private slots:
     void gameScreenStartsOnBadFile_data() { addCaseColumns(); }
     void gameScreenStartsOnBadFile();
     void programStartsOnBadFile();
+    void playerToldOfUnreadableFile_data();
+    void playerToldOfUnreadableFile();
 
 private:
     int runs_ = 0;
@@ -224,6 +284,7 @@ void BadSettingsTest::quizMenuShowsWhatItCanRead() {
 
         const FileStore after(folder->path());
         QVERIFY2(after.warning().isEmpty(), qPrintable(after.warning()));
+        QCOMPARE(after.getText(settings::kLanguage), language);
         QCOMPARE(recordText(settings::readRecord(after, 10)), result);
         QCOMPARE(after.getInt(settings::kQuestionCount), 10);
         for (const std::int32_t mode : settings::kQuizModes)
@@ -381,6 +442,83 @@ void BadSettingsTest::programStartsOnBadFile() {
     qInfo("%d runs of the program, each on one bad file injected, %d failures, %lld ms",
           int(runs.size()), int(failures.size()), clock.elapsed());
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void BadSettingsTest::playerToldOfUnreadableFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no table, English device") << "garbage"
+                                              << "en_GB"
+                                              << "en";
+    QTest::newRow("a folder in its place, Swedish device") << "folder"
+                                                           << "sv_SE"
+                                                           << "sv";
+    QTest::newRow("a link to nothing, Traditional Chinese device") << "link"
+                                                                   << "zh_TW"
+                                                                   << "zhtw";
+    QTest::newRow("too large, a device in no language of the game") << "large"
+                                                                    << "sw_KE"
+                                                                    << "en";
+    QTest::newRow("not to be opened, Norwegian device") << "mode 000"
+                                                        << "nb_NO"
+                                                        << "no";
+}
+
+// At the start the player learns, in the device's language until they choose one, that the
+// saved progress could not be read and where it was kept; once a quiz begins, no more.
+void BadSettingsTest::playerToldOfUnreadableFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(kFileName);
+    if (kind == QLatin1String("garbage")) QVERIFY(writeBytes(path, "not a table"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QDir(folder.path()).filePath(QStringLiteral("gone")), path));
+    if (kind == QLatin1String("large"))
+        QVERIFY(writeBytes(path, "{\"pad\": \"" + QByteArray(2 << 20, 'x') + "\"}"));
+    if (kind == QLatin1String("mode 000")) {
+        if (::geteuid() == 0) QSKIP("root opens a file of mode 000");
+        QVERIFY(writeBytes(path, table(kIntact)));
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+    ScreenHarness game(folder.path());
+    QVERIFY(game.start(QStringLiteral("LanguageMenu")));
+    // Moved aside whatever it is: a folder, a link.
+    const QStringList aside = QDir(folder.path()).entryList(
+        {kAsidePattern}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    const QString copy = QDir(folder.path()).filePath(aside.first());
+    const auto told = [&game, &copy](const QString& code) {
+        return game.session()
+            .content()
+            .ownTexts(code)
+            .value(QStringLiteral("settings_unreadable"))
+            .toString()
+            .replace(QLatin1String("%1"), copy);
+    };
+    QCOMPARE(game.currentScreen(), QStringLiteral("LanguageMenu"));
+    QCOMPARE(saveNotice(game), told(language));
+    QVERIFY(saveNotice(game).contains(copy));
+
+    // Told again in the language chosen, until a quiz begins.
+    QVERIFY(game.tap(QStringLiteral("StartGameDE")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(saveNotice(game), told(QStringLiteral("de")));
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
+    QVERIFY(game.tap(QStringLiteral("leaveQuiz")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
+    QVERIFY(game.runtime().store().waitForDisk());
 }
 
 QTEST_MAIN(BadSettingsTest)

@@ -8,16 +8,20 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "game/practice_round.h"
 #include "services/game_content.h"
 #include "services/languages.h"
+#include "services/learning_history.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -207,12 +211,16 @@ private slots:
     void gameScreen();
     void quizStates_data();
     void quizStates();
+    void rightAnswerLine_data() { quizStates_data(); }
+    void rightAnswerLine();
     void quizMenu_data() { addLanguageRows(); }
     void quizMenu();
     void languageMenu_data();
     void languageMenu();
     void captionsCentred_data() { languageMenu_data(); }
     void captionsCentred();
+    void learningScreens_data() { quizStates_data(); }
+    void learningScreens();
     void board_data();
     void board();
     void contactSheets();
@@ -327,6 +335,55 @@ void LanguageLayoutTest::quizStates() {
     }
 }
 
+// The widest piece of the label's text that may not be broken (a word; in Thai, what its
+// line-break rules keep together), as the label draws it; wider than the label, it would be
+// broken in the middle or run over.
+QString unbreakableOverflow(const QQuickItem* label) {
+    QFont font = label->property("font").value<QFont>();
+    font.setPixelSize(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    const QFontMetricsF metrics(font);
+    const QString text = label->property("text").toString();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end != -1;
+         start = end, end = breaks.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start).trimmed();
+        if (metrics.horizontalAdvance(piece) > label->width() + 0.5)
+            return QStringLiteral("\"%1\" is wider than its %2 px").arg(piece).arg(label->width());
+    }
+    return {};
+}
+
+// The line under the question after a wrong answer, with every element's name: it wraps
+// between words only, so the longest name must fit the line's width whole.
+void LanguageLayoutTest::rightAnswerLine() {
+    QFETCH(QString, code);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, code);
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), kSizes[0].size));
+    auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+    QQuickItem* note = game.find(QStringLiteral("rightCellNote"));
+    QQuickItem* line = game.find(QStringLiteral("rightCellLine"));
+    QVERIFY(manager && note && line);
+    note->setProperty("visible", true);
+    const QString format =
+        game.session().content().ownTexts(code).value(QStringLiteral("right_cell_was")).toString();
+    const QStringList bank = manager->property("kyssarit").toStringList();
+    const auto* review = manager->review();
+    QStringList faults;
+    for (const Size& s : kSizes) {
+        game.resize(s.size);
+        for (int element = 1; element <= 118; ++element) {
+            line->setProperty("text", format.arg(bank.value(element - 1) + QStringLiteral(" (") +
+                                                 review->symbolOf(element) + u')'));
+            for (const QString& fault : {layoutFault(game, line), unbreakableOverflow(line)})
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("%1: %2").arg(QLatin1String(s.name), fault);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void LanguageLayoutTest::quizMenu() {
     QFETCH(QString, code);
     QFETCH(QSize, size);
@@ -337,6 +394,91 @@ void LanguageLayoutTest::quizMenu() {
     QVERIFY(game.start(QStringLiteral("GameMenu"), size));
     const QStringList faults =
         layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The screens beside the quizzes, each looked at in every size: the table to look over with
+// the element of the longest name and the one of the longest fact question, a practice round
+// with every element's name as its question and the right cell named, its results with long
+// lists, and the board of what the player knows.
+void LanguageLayoutTest::learningScreens() {
+    QFETCH(QString, code);
+    QStringList bank;
+    QList<int> answers;
+    QStringList faults;
+    // Every text in every size, and nothing overlapping under `within` (the whole screen
+    // unless another part is named; none where the feedback is drawn over the cells).
+    const auto inEverySize = [&](ScreenHarness& game, const QString& state,
+                                 const char* within = "") {
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            QTest::qWait(30);
+            QStringList found = layoutFaults(game);
+            QQuickItem* root = !within   ? nullptr
+                               : *within ? game.find(QLatin1String(within))
+                                         : game.runtime().screens().currentScreen();
+            if (root) found += overlaps(game, root);
+            for (const QString& fault : found)
+                faults << QStringLiteral("%1, %2: %3").arg(state, QLatin1String(s.name), fault);
+        }
+    };
+    const auto longestOf = [&](int from, int to) {
+        int longest = from;
+        for (int i = from; i < to; ++i)
+            if (bank[i].size() > bank[longest].size()) longest = i;
+        return longest;
+    };
+    // Twenty elements met, missed and known, so that the lists and counts are long.
+    const auto history = [](engine::KeyValueStore& store) {
+        for (int n = 100; n <= 118; ++n)
+            store.setText(learning::elementKey(n),
+                          learning::formatProgress({1 + n % 3, learning::today() - 9, 9, 9}));
+    };
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        QVERIFY(game.start(QStringLiteral("Explore"), kSizes[0].size));
+        bank = game.session().content().bank(code);
+        answers = game.session().content().answers();
+        inEverySize(game, QStringLiteral("explore, nothing chosen"));
+        for (const int element : {longestOf(0, 118) + 1, answers.value(longestOf(118, 155))}) {
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(element)));
+            inEverySize(game, QStringLiteral("explore, element %1").arg(element));
+        }
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Practice"), kSizes[0].size));
+        auto* round = game.runtime().screens().currentScreen()->findChild<PracticeRound*>();
+        QVERIFY(round);
+        inEverySize(game, QStringLiteral("practice, first question"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        inEverySize(game, QStringLiteral("practice, after a wrong tap"), nullptr);
+        QQuickItem* question = game.find(QStringLiteral("question"));
+        QVERIFY(question);
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            for (int i = 0; i < 118; ++i) {
+                question->setProperty("text", bank[i]);
+                if (const QString fault = layoutFault(game, question); !fault.isEmpty())
+                    faults << QStringLiteral("practice, %1: %2").arg(QLatin1String(s.name), fault);
+            }
+        }
+        while (round->playing())
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return game.onScreen(game.find(QStringLiteral("practiseAgain"))); }, 3000));
+        inEverySize(game, QStringLiteral("practice results"), "practiceResults");
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Knowledge"), kSizes[0].size));
+        inEverySize(game, QStringLiteral("what you know"));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -148,6 +148,8 @@ class ChromiumPage {
     screenshot(options) { return this.page.screenshot(options); }
     viewportSize() { return this.page.viewportSize(); }
     setViewportSize(size) { return this.page.setViewportSize(size); }
+    // The DevTools protocol, for what only Chromium has (the benchmarks' slowed processor).
+    cdp() { return this.page.context().newCDPSession(this.page); }
     // The release is sent holdMs after the touch, not after the page has handled it: a busy
     // page would otherwise stretch a short tap past what it is meant to test.
     async tap(x, y, holdMs) {
@@ -183,28 +185,34 @@ class ChromiumPage {
     }
 }
 
+// Debian's Chromium through Playwright itself, headless: for the engine below, and for tests
+// of what only Playwright's own contexts show.
+export async function launchChromium({ webgl = true } = {}) {
+    const { chromium: playwright } = await import("playwright-core");
+    return playwright.launch({
+        executablePath: onPath(["chromium", "chromium-browser", "google-chrome"], "CHROMIUM"),
+        headless: true,
+        // No calls home from the browser itself, WebGL drawn in software.
+        args: [
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--disable-quic",
+            "--no-first-run",
+            "--use-angle=swiftshader",
+            "--enable-unsafe-swiftshader",
+            "--ignore-gpu-blocklist",
+            ...(webgl ? [] : ["--disable-webgl", "--disable-3d-apis"]),
+        ],
+    });
+}
+
 const chromium = {
     name: "chromium",
     // Its taps last as long as they are told to.
     timedTaps: true,
     async launch({ webgl = true } = {}) {
-        const { chromium: playwright } = await import("playwright-core");
-        const browser = await playwright.launch({
-            executablePath: onPath(["chromium", "chromium-browser", "google-chrome"], "CHROMIUM"),
-            headless: true,
-            // No calls home from the browser itself, WebGL drawn in software.
-            args: [
-                "--disable-background-networking",
-                "--disable-component-update",
-                "--disable-sync",
-                "--disable-quic",
-                "--no-first-run",
-                "--use-angle=swiftshader",
-                "--enable-unsafe-swiftshader",
-                "--ignore-gpu-blocklist",
-                ...(webgl ? [] : ["--disable-webgl", "--disable-3d-apis"]),
-            ],
-        });
+        const browser = await launchChromium({ webgl });
         return {
             async newContext(screen, siteUrl, { locale } = {}) {
                 const context = await browser.newContext({

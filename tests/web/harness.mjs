@@ -7,7 +7,12 @@ import { mkdirSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { launchChromium } from "./engines.mjs";
+
 export { chosenEngines } from "./engines.mjs";
+
+// Playwright's own Chromium, for tests of what only its contexts show.
+export const launchBrowser = () => launchChromium();
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const site = process.env.ELEMENT_QUIZ_SITE || join(root, "build-web/site");
@@ -60,10 +65,11 @@ export async function openContext(browser, screen, server, options) {
     return context;
 }
 
-// Opens the game and waits until it shows a screen with items on it.
+// Opens the game and waits until it shows a screen with items on it: the context's site with
+// the query, or another server's address.
 export async function openGame(context, query = "") {
     const page = await context.newPage();
-    await page.goto(context.siteUrl + query);
+    await page.goto(typeof query === "string" ? context.siteUrl + query : query.url);
     await waitFor(page, (items) => items.length > 0, "the first screen");
     return page;
 }
