@@ -278,11 +278,18 @@ class FirefoxPage {
             ...this.size, deviceScaleFactor: this.scale, isMobile: true, hasTouch: true,
         });
     }
-    async tap(x, y, holdMs) {
-        const touched = this.page.touchscreen.touchStart(x, y);
-        await sleep(holdMs);
-        await touched;
-        await this.page.touchscreen.touchEnd();
+    // One sequence of actions: the release follows holdMs after the page has handled the
+    // touch.
+    tap(x, y, holdMs) {
+        return this.page.mainFrame().browsingContext.performActions([{
+            type: "pointer", id: "finger", parameters: { pointerType: "touch" },
+            actions: [
+                { type: "pointerMove", x: Math.round(x), y: Math.round(y) },
+                { type: "pointerDown", button: 0 },
+                { type: "pause", duration: Math.round(holdMs) },
+                { type: "pointerUp", button: 0 },
+            ],
+        }]);
     }
     async swipe(from, to, durationMs) {
         const steps = 12;
@@ -299,7 +306,9 @@ class FirefoxPage {
 
 const firefox = {
     name: "firefox",
-    timedTaps: true,
+    // Its driver starts a tap's hold once the page has handled the touch: a tap lasts at
+    // least that long.
+    timedTaps: false,
     async launch({ webgl = true } = {}) {
         const { default: puppeteer } = await import("puppeteer-core");
         const screen = await startDisplay(1280, 1024);
