@@ -8,7 +8,7 @@ import { join } from "node:path";
 import vm from "node:vm";
 import { after, before, describe, test } from "node:test";
 import {
-    chosenEngines, items, openGame, root, screens, sharedBrowser, site, waitFor, waitForItem,
+    chosenEngines, items, openGame, picture, root, screens, sharedBrowser, site, waitForItem,
 } from "./harness.mjs";
 
 const phone = screens["phone portrait"];
@@ -135,6 +135,7 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 const message = await waitForMessage(page);
                 assert.equal(message.words, pageTexts.en.pictureLost);
                 assertReadable(message);
+                await picture(page, "picture lost message");
                 await page.evaluate(() => window.loseContext.restoreContext());
                 // The page starts again once the browser has given the picture back.
                 const end = Date.now() + 30000;
@@ -159,6 +160,7 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 assert.equal(message.words, pageTexts.en.cannotStart);
                 assert.match(message.detail, /element-quiz\.wasm: 404/);
                 assertReadable(message);
+                await picture(page, "cannot start message");
             }, { expected: [/^console error: The game could not start: .*404/,
                 /^console error: Failed to load resource: .*404/] });
         });
@@ -174,6 +176,7 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 const message = await waitForMessage(page);
                 assert.equal(message.words, pageTexts.en.needsWebgl);
                 assertReadable(message);
+                await picture(page, "needs WebGL message");
                 assert.equal(await page.evaluate(() => performance.getEntriesByType("resource")
                     .some((entry) => /\.wasm$/.test(entry.name))), false);
             });
@@ -194,6 +197,7 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                         const message = await waitForMessage(page);
                         assert.equal(message.words, pageTexts[code].needsWebgl);
                         assert.equal(message.lang, lang);
+                        if (code === "zhtw") await picture(page, "needs WebGL message zhtw");
                     }, { locale });
                 });
             }
