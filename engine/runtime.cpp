@@ -2,6 +2,7 @@
 
 #include "adverts/offline_adverts.h"
 #include "audio_mixer.h"
+#include "close_guard.h"
 #include "file_store.h"
 #include "picture_reader.h"
 #include "random_source.h"
@@ -107,9 +108,15 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     // there is tried again.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) store_->flush(kBackgroundPatience);
+                // A desktop window that only loses the focus is not stopped: its game thread
+                // does not wait for the disk.
+                if (state == Qt::ApplicationInactive)
+                    store_->saveAgain();
+                else if (state != Qt::ApplicationActive)
+                    store_->flush(kBackgroundPatience);
             });
     connect(screens_, &ScreenManager::fatalError, this, &Runtime::fatalError);
+    closeGuard_ = new CloseGuard(*store_, *window_, this);
 }
 
 Runtime::~Runtime() {
@@ -118,6 +125,8 @@ Runtime::~Runtime() {
     screens_->finishDelayedWork();
     delete screens_;
     screens_ = nullptr;
+    delete closeGuard_;
+    closeGuard_ = nullptr;
     window_.reset();
     qml_.reset();
 }

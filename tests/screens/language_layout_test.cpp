@@ -481,6 +481,8 @@ void LanguageLayoutTest::learningScreens() {
         history(game.runtime().store());
         QVERIFY(game.start(QStringLiteral("Knowledge"), kSizes[0].size));
         inEverySize(game, QStringLiteral("what you know"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(longestOf(0, 118) + 1)));
+        inEverySize(game, QStringLiteral("what you know, the longest name tapped"));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
