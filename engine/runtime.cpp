@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include "adverts/offline_adverts.h"
+#include "after_first_frame.h"
 #include "audio_mixer.h"
 #include "close_guard.h"
 #include "file_store.h"
@@ -88,10 +89,7 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
         // The output opens once the first frame is shown: loading Qt Multimedia with the
         // sound server's libraries and meeting the server would hold the first screen up,
         // and nothing sounds before the first tap.
-        connect(
-            window_.get(), &QQuickWindow::frameSwapped, mixer_,
-            [this] { mixer_->openOutput(options_.soundLibraries); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        afterFirstFrame(*window_, mixer_, [this] { mixer_->openOutput(options_.soundLibraries); });
     }
 
     services_.store = store_.get();
@@ -137,10 +135,7 @@ bool Runtime::start(const QString& firstScreen) {
     screens_->applyPendingLoad();
     if (screens_->currentName().isEmpty()) return false;
     // The others are built ahead once the first frame is out, long before a tap asks for one.
-    connect(
-        window_.get(), &QQuickWindow::frameSwapped, screens_,
-        [this] { screens_->prepare(options_.screens); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    afterFirstFrame(*window_, screens_, [this] { screens_->prepare(options_.screens); });
     return true;
 }
 
