@@ -113,6 +113,8 @@ private:
     bool heldRejected_ = false;
     std::uint64_t postedJobs_ = 0;
     mutable SaveStatus status_;
+    // A look at the device's storage is due (its copy failed and it tries again).
+    mutable bool lookingAgain_ = false;
     std::shared_ptr<Outcomes> outcomes_;
     bool saving_ = false;
     // Last: goes first, so that nothing it runs outlives the store's fields.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ public:
         None,
         DiskFull,
         NoPermission,
+        // The device keeps nothing past this run (a browser without storage for the page, or
+        // one that refuses it): the values live in memory only.
+        NotKept,
         // Anything else: no folder for the settings, another program holding them, ...
         Other,
     };
@@ -25,11 +29,18 @@ public:
         emit changed();
     }
 
+    // The stored values could not be read at the start and were set aside, so the game
+    // started afresh; the player is told once: takeSetAside() says so and forgets it.
+    void noteSetAside() { setAside_ = true; }
+    bool setAside() const { return setAside_; }
+    bool takeSetAside() { return std::exchange(setAside_, false); }
+
 signals:
     void changed();
 
 private:
     Problem problem_ = Problem::None;
+    bool setAside_ = false;
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ inline constexpr std::array kOwnTextKeys{
     "save_failed",
     "save_failed_disk_full",
     "save_failed_no_permission",
+    "save_not_kept",
+    "settings_set_aside",
     "right_answers",
     "wrong_answers",
     "seconds",

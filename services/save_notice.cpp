@@ -8,8 +8,12 @@
 
 void SaveNotice::create() {
     if (services().store) lang_ = services().store->getText(settings::kLanguage);
-    if (engine::SaveStatus* status = services().saveStatus)
+    if (engine::SaveStatus* status = services().saveStatus) {
         connect(status, &engine::SaveStatus::changed, this, &SaveNotice::show);
+        // Stored settings set aside at the start are told of once, on the first screen
+        // with a notice, for as long as that screen shows and nothing else needs saying.
+        setAsideTold_ = status->takeSetAside();
+    }
     show();
 }
 
@@ -17,7 +21,9 @@ QString SaveNotice::textKey() const {
     const engine::SaveStatus* status = services().saveStatus;
     switch (status ? status->problem() : engine::SaveStatus::Problem::None) {
     case engine::SaveStatus::Problem::None:
-        return {};
+        return setAsideTold_ ? QStringLiteral("settings_set_aside") : QString();
+    case engine::SaveStatus::Problem::NotKept:
+        return QStringLiteral("save_not_kept");
     case engine::SaveStatus::Problem::DiskFull:
         return QStringLiteral("save_failed_disk_full");
     case engine::SaveStatus::Problem::NoPermission:

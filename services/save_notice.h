@@ -7,9 +7,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // Tells the player, in their language, that their progress could not be saved and why, for as
-// long as the store's writes fail; hidden while they succeed. Play goes on meanwhile. The
-// screen shows `message` in the panel; the text exists only while shown, so that a screen
-// whose saves succeed loads no font for it.
+// long as the store's writes fail (or that nothing is kept on this device at all); hidden
+// while they succeed. Settings that could not be read and were set aside are told of once.
+// Play goes on meanwhile. The screen shows `message` in the panel; the text exists only
+// while shown, so that a screen whose saves succeed loads no font for it.
 class SaveNotice : public engine::Controller {
     Q_OBJECT
     QML_ELEMENT
@@ -37,4 +38,5 @@ private:
 
     QString lang_;
     QString message_;
+    bool setAsideTold_ = false;
 };

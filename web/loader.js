@@ -98,6 +98,8 @@
             var wasm = results[0];
             var config = {
                 arguments: args,
+                // The site's own name for its settings' lock and the tabs' channel.
+                storageName: "element-quiz-settings",
                 environment: query.has("report-first-frame")
                     ? { ELEMENT_QUIZ_REPORT_FIRST_FRAME: "1" } : {},
                 qtContainerElements: [game],
