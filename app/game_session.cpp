@@ -37,6 +37,7 @@ engine::RuntimeOptions runtimeOptions(const GameSession::Options& options) {
     runtime.settingsVariable = QLatin1String(kSettingsFolderVariable);
     runtime.settingsFolder = options.settingsFolder;
     runtime.readOnlySettings = options.readOnlySettings;
+    runtime.ownSettings = settings::isGameKey;
     runtime.screenFolder = QUrl(QStringLiteral("qrc:/ElementQuiz/content/screens/"));
     runtime.sourceRoot = QStringLiteral("qrc:/ElementQuiz/");
     runtime.screens = screens::kAll;
@@ -71,18 +72,17 @@ bool GameSession::start(const QString& firstScreen) {
     if (!problems_.isEmpty()) return false;
     // The own texts of the player's language as stored now, which a menu's notice and its
     // spoken names use at once.
-    const QString language = runtime_->store().getText(settings::kLanguage);
+    const QString language = settings::storedLanguage(runtime_->store());
     problems_ += loader_.readOwnTexts({language});
     if (!problems_.isEmpty()) return false;
     // Its screens drawn with its face, whichever screen comes first.
     engine::preferFacesFor(faceOf(language));
-    // 4. The game screen reads the question banks as it is built, so it waits for them.
-    if (firstScreen == screens::kGame && !finishContent().isEmpty()) return false;
+    // 4. The screens that read the question banks as they are built wait for them.
+    if (screens::kReadingBanks.contains(firstScreen) && !finishContent().isEmpty()) return false;
     // 5. The first screen, built and started; the others are built ahead after its first
     // frame. A player with a stored language goes straight to its quiz menu, as the
     // language screen would send them, without that screen being made first.
-    const bool languageKnown =
-        firstScreen == screens::kLanguageMenu && runtime_->store().hasKey(settings::kLanguage);
+    const bool languageKnown = firstScreen == screens::kLanguageMenu && !language.isEmpty();
     if (!runtime_->start(languageKnown ? screens::kGameMenu : firstScreen)) return false;
     // 6. The window opens only once the backdrops of the screen in front have passed.
     problems_ += loader_.checkBackdrops({runtime_->screens().currentName()});

@@ -23,6 +23,13 @@ int main(int argc, char* argv[]) {
         return answer->exitCode;
     }
 
+    // Without a display Qt would abort in the application object: say what to do instead.
+    if (const auto problem =
+            engine::windowSystemProblem(arguments, QProcessEnvironment::systemEnvironment())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(kProgramName), qPrintable(*problem));
+        return 1;
+    }
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(kProgramName);
     QGuiApplication::setApplicationDisplayName(kDisplayName);

@@ -1,43 +1,57 @@
-// The benchmark's baseline: a bare Qt Quick program that opens a window like the game's and
-// shows the texts of one of the game's screens in plain Text items, and nothing else.
+// The benchmark's baseline: the least Qt Quick program that shows the texts of one of the
+// game's screens as the game draws them. Each screen is a static QML file of plain Text
+// items, written at build time from the real screens (baseline_screens_main.cpp) and
+// compiled into the program ahead, as the game's screens are: no file is read, no
+// JavaScript runs, nothing is made from a model.
 //
-//   element-quiz-baseline --texts FILE --screen KEY [--size WxH]
-//       [--idle SECONDS [--frame-callback] | --visit KEY,KEY,...]
+//   element-quiz-baseline --screen KEY [--size WxH]
+//       [--idle SECONDS | --first-second | --visit KEY,KEY,...]
 //
 // With ELEMENT_QUIZ_REPORT_FIRST_FRAME set it prints "first-frame KEY <steady ns>" at its
-// first frame and quits, as the game does. --idle prints the CPU time of SECONDS with a
-// clock text ticking every second (and with --frame-callback an empty step on every frame,
-// as a game's frame clock runs); --visit shows the screens in turn (on a game screen
-// each question of its language, one frame each) and prints the peak resident memory.
+// first frame and quits, as the game does. --idle prints the CPU time of SECONDS with one
+// text, the clock, changed once a second; --first-second the CPU time of the second after
+// the first frame; --visit shows the screens in turn (on a game screen each question of its
+// language, one frame each) and prints the peak resident memory.
 
+#include "baseline_qml.h"
+#include "baseline_questions.h"
 #include "measure.h"
-#include "text_screen.h"
 
-#include <QAbstractAnimation>
 #include <QCommandLineParser>
 #include <QFont>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdio>
+#include <memory>
 
 namespace {
-
-// A step that runs on every frame with the animation clock and does nothing.
-class EmptyFrameStep final : public QAbstractAnimation {
-public:
-    int duration() const override { return -1; }
-
-protected:
-    void updateCurrentTime(int) override {}
-};
 
 int fail(const QString& message) {
     std::fprintf(stderr, "element-quiz-baseline: %s\n", qPrintable(message));
     return 1;
+}
+
+// The screen of that key, compiled in, under the window's content and sized to it.
+std::unique_ptr<QQuickItem> makeScreen(QQmlEngine& engine, QQuickWindow& window,
+                                       const QString& key) {
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/Baseline/") + bench::baselineQmlFile(key)));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    if (!item) {
+        qWarning("baseline screen %s: %s", qPrintable(key), qPrintable(component.errorString()));
+        return nullptr;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(window.size());
+    return item;
+}
+
+void setText(QQuickItem* screen, const char* role, const QString& text) {
+    for (QQuickItem* child : screen->childItems())
+        if (child->objectName() == QLatin1String(role)) child->setProperty("text", text);
 }
 
 } // namespace
@@ -47,37 +61,30 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans")));
 
     QCommandLineParser parser;
-    const QCommandLineOption textsOption(QStringLiteral("texts"), QStringLiteral("Texts file."),
-                                         QStringLiteral("file"));
     const QCommandLineOption screenOption(QStringLiteral("screen"), QStringLiteral("First screen."),
                                           QStringLiteral("key"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size."),
                                         QStringLiteral("WxH"), QStringLiteral("1170x540"));
     const QCommandLineOption idleOption(QStringLiteral("idle"), QStringLiteral("Idle seconds."),
                                         QStringLiteral("seconds"));
+    const QCommandLineOption firstSecondOption(
+        QStringLiteral("first-second"),
+        QStringLiteral("CPU time of the second after the first frame."));
     const QCommandLineOption sessionOption(
         QStringLiteral("visit"), QStringLiteral("Screens to visit."), QStringLiteral("keys"));
-    const QCommandLineOption frameOption(QStringLiteral("frame-callback"),
-                                         QStringLiteral("An empty step on every frame."));
-    parser.addOptions(
-        {textsOption, screenOption, sizeOption, idleOption, frameOption, sessionOption});
+    parser.addOptions({screenOption, sizeOption, idleOption, firstSecondOption, sessionOption});
     parser.process(app);
 
-    QFile file(parser.value(textsOption));
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read the texts file"));
-    const QJsonObject all = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonObject screensJson = all.value(QStringLiteral("screens")).toObject();
-    const QJsonObject questions = all.value(QStringLiteral("questions")).toObject();
     const QString first = parser.value(screenOption);
-    if (!screensJson.contains(first)) return fail(QStringLiteral("no screen ") + first);
+    if (!bench::baselineScreenKeys().contains(first))
+        return fail(QStringLiteral("no screen ") + first);
     const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
 
     QQmlEngine engine;
     QQuickWindow window;
     window.setColor(Qt::black);
     window.resize(size.value(0).toInt(), size.value(1).toInt());
-    bench::TextScreens screens(engine);
-    QQuickItem* screen = screens.create(screensJson.value(first).toArray(), window.contentItem());
+    std::unique_ptr<QQuickItem> screen = makeScreen(engine, window, first);
     if (!screen) return 1;
 
     if (qEnvironmentVariableIsSet("ELEMENT_QUIZ_REPORT_FIRST_FRAME")) {
@@ -98,18 +105,22 @@ int main(int argc, char* argv[]) {
     if (bench::waitForFrame(window, [] { return true; }) < 0)
         return fail(QStringLiteral("no first frame"));
 
+    if (parser.isSet(firstSecondOption)) {
+        const double cpu0 = bench::cpuMs();
+        bench::spin(1000);
+        std::printf("first-second cpu-ms %.3f\n", bench::cpuMs() - cpu0);
+        return 0;
+    }
+
     if (parser.isSet(idleOption)) {
-        // A running quiz's clock: its text changes once a second.
+        // A running quiz's clock: one text changes once a second.
         bench::spin(1000);
         int seconds = 0;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
-            bench::TextScreens::setText(screen, QStringLiteral("clock"),
-                                        QStringLiteral("%1 s").arg(++seconds));
+            setText(screen.get(), "clock", QStringLiteral("%1 s").arg(++seconds));
         });
         tick.start(1000);
-        EmptyFrameStep frameStep;
-        if (parser.isSet(frameOption)) frameStep.start();
         int frames = 0;
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
         const double cpu0 = bench::cpuMs();
@@ -122,17 +133,15 @@ int main(int argc, char* argv[]) {
 
     if (parser.isSet(sessionOption)) {
         for (const QString& key : parser.value(sessionOption).split(QLatin1Char(','))) {
-            delete screen;
-            screen = screens.create(screensJson.value(key).toArray(), window.contentItem());
+            screen.reset();
+            screen = makeScreen(engine, window, key);
             if (!screen || bench::waitForFrame(window, [] { return true; }) < 0)
                 return fail(QStringLiteral("screen %1 not shown").arg(key));
             if (!key.startsWith(QLatin1String("Game/"))) continue;
             int answered = 0;
-            for (const QJsonValue& question : questions.value(key.mid(5)).toArray()) {
-                bench::TextScreens::setText(screen, QStringLiteral("question"),
-                                            question.toString());
-                bench::TextScreens::setText(screen, QStringLiteral("correct"),
-                                            QString::number(++answered));
+            for (const QString& question : bench::baselineQuestions(key.mid(5))) {
+                setText(screen.get(), "question", question);
+                setText(screen.get(), "correct", QString::number(++answered));
                 if (bench::waitForFrame(window, [] { return true; }) < 0)
                     return fail(QStringLiteral("question not shown"));
             }

@@ -5,14 +5,20 @@
 // row on one processor, and a row in a real window drawn with OpenGL. Prints a table; it
 // checks nothing.
 //
-//   element-quiz-bench [--runs N] [--figures start,pinned,window,screens,idle,memory] [--keep]
+//   element-quiz-bench [--runs N] [--figures start,pinned,window,screens,idle,sound,memory]
+//                      [--keep]
 //
 // It starts copies of itself for the figures that need a process of their own:
 //   --child-idle SECONDS --settings-dir FOLDER   an idle quiz's CPU time
 //   --child-session en,ru,...                    a session's peak resident memory
+//   --child-sound --settings-dir FOLDER          taps' sounds, the output awake and woken
+//   --child-first-second --settings-dir FOLDER   the CPU time of the second after the first
+//                                                frame
 
 #include "app/game_session.h"
 #include "cold_start.h"
+#include "engine/running_platform.h"
+#include "first_second.h"
 #include "idle_quiz.h"
 #include "player_setting.h"
 #include "programs.h"
@@ -21,6 +27,7 @@
 #include "screen_texts.h"
 #include "session_memory.h"
 #include "shared.h"
+#include "sound_sleep.h"
 #include "table.h"
 
 #include <QCommandLineParser>
@@ -55,19 +62,21 @@ struct Figures {
     std::optional<RecordWrite> recordWrite;
     std::optional<IdleFigures> idle;
     std::optional<IdleFigures> windowIdle;
+    std::optional<FirstSecond> firstSecond;
+    std::optional<SoundSleep> sound;
     Series peak;
     Series peakBase;
 };
 
 QList<Row> startRows(const std::optional<ColdStarts>& cold, const QString& where) {
     if (!cold) return {};
-    return {{QStringLiteral("Cold start to the first frame of LanguageMenu%1 (ms)").arg(where),
-             cold->languages, cold->languagesBase, 1, QStringLiteral("≤ 1.3x"),
-             ratioWithin(cold->languages, cold->languagesBase, 1.3)},
-            {QStringLiteral("Cold start, language stored, to the first frame of GameMenu%1 (ms)")
-                 .arg(where),
-             cold->menu, cold->menuBase, 1, QStringLiteral("≤ 1.3x"),
-             ratioWithin(cold->menu, cold->menuBase, 1.3)}};
+    return {
+        ratioRow(QStringLiteral("Cold start to the first frame of LanguageMenu%1 (ms)").arg(where),
+                 cold->languages, cold->languagesBase, 1, 1.3),
+        ratioRow(QStringLiteral("Cold start, language stored, to the first frame of "
+                                "GameMenu%1 (ms)")
+                     .arg(where),
+                 cold->menu, cold->menuBase, 1, 1.3)};
 }
 
 QList<Row> rowsOf(const Figures& f) {
@@ -91,26 +100,43 @@ QList<Row> rowsOf(const Figures& f) {
                         game.tapToFrame.median() <= 17 && game.tapsOnNextFrame == game.taps});
     }
     if (f.idle) {
-        rows.push_back({QStringLiteral("Idle quiz, %1 s: CPU (% of one core)").arg(kIdleSeconds),
-                        f.idle->cpu, f.idle->cpuBase, 2, QStringLiteral("≤ 3 %"),
-                        f.idle->cpu.median() <= 3});
+        rows.push_back(ratioRow(QStringLiteral("Idle quiz, %1 s: CPU (% of one core); baseline: "
+                                               "one text changed once a second")
+                                    .arg(kIdleSeconds),
+                                f.idle->cpu, f.idle->cpuBase, 2, 1.5));
         rows.push_back({QStringLiteral("Idle quiz: frames drawn per second"), f.idle->frames,
                         f.idle->framesBase, 1, QStringLiteral("what changed"), true});
     }
     if (f.windowIdle) {
-        rows.push_back({QStringLiteral("Idle quiz, real window: CPU (% of one core); baseline: "
-                                       "a bare window with an empty per-frame callback"),
-                        f.windowIdle->cpu, f.windowIdle->cpuBase, 2, QStringLiteral("≤ 1.3x"),
-                        ratioWithin(f.windowIdle->cpu, f.windowIdle->cpuBase, 1.3)});
+        rows.push_back(ratioRow(QStringLiteral("Idle quiz, real window: CPU (% of one core); "
+                                               "baseline: one text changed once a second"),
+                                f.windowIdle->cpu, f.windowIdle->cpuBase, 2, 1.5));
         rows.push_back({QStringLiteral("Idle quiz, real window: frames drawn per second"),
                         f.windowIdle->frames, f.windowIdle->framesBase, 1,
                         QStringLiteral("what changed"), true});
     }
+    if (f.sound) {
+        rows.push_back({QStringLiteral("Sound output asleep after %1 s without a sound: %2 of %3 "
+                                       "times; tap to its sound's first sample, output awake (ms)")
+                            .arg(engine::buildSoundSleepMs() / 1000.0 + 1.5)
+                            .arg(f.sound->asleep)
+                            .arg(f.sound->sleeps),
+                        f.sound->awake, Series{}, 1, QStringLiteral("–"), true});
+        rows.push_back({QStringLiteral("First tap after a sleep to its sound's first sample, on "
+                                       "the null sink (ms)"),
+                        f.sound->woken, Series{}, 1, QStringLiteral("asleep, ≤ 30 ms"),
+                        f.sound->asleep == f.sound->sleeps &&
+                            f.sound->woken.values.size() == f.sound->sleeps &&
+                            f.sound->woken.max() <= 30});
+    }
+    if (f.firstSecond)
+        rows.push_back(ratioRow(QStringLiteral("CPU in the first second after the first frame of "
+                                               "LanguageMenu, real window (ms)"),
+                                f.firstSecond->game, f.firstSecond->baseline, 1, 1.5));
     if (!f.peak.empty())
-        rows.push_back({QStringLiteral("Peak resident memory, every screen in %1 (MiB)")
-                            .arg(kLanguages.join(QStringLiteral(", "))),
-                        f.peak, f.peakBase, 1, QStringLiteral("≤ 1.5x"),
-                        ratioWithin(f.peak, f.peakBase, 1.5)});
+        rows.push_back(ratioRow(QStringLiteral("Peak resident memory, every screen in %1 (MiB)")
+                                    .arg(kLanguages.join(QStringLiteral(", "))),
+                                f.peak, f.peakBase, 1, 1.3));
     if (f.game) {
         const GameFigures& game = *f.game;
         rows.push_back({QStringLiteral("Quiz end with a new record written: longest frame (ms); "
@@ -174,17 +200,10 @@ int runBenchmark(int runs, const QStringList& wantedFigures, bool keepWork) {
     progress(QStringLiteral("reading the screens' texts"));
     const auto texts = collectTexts(work.filePath(QStringLiteral("collect")));
     if (!texts) return 1;
-    const QString textsFile = work.filePath(QStringLiteral("texts.json"));
-    {
-        QFile out(textsFile);
-        if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(*texts).toJson()) < 0)
-            return 1;
-    }
     const auto baselineJob = [&](const QString& screen, const QStringList& more = {}) {
-        return Job{kBaseline,
-                   QStringList{QStringLiteral("--texts"), textsFile, QStringLiteral("--screen"),
-                               screen, QStringLiteral("--size"), windowSizeText()} +
-                       more};
+        return Job{kBaseline, QStringList{QStringLiteral("--screen"), screen,
+                                          QStringLiteral("--size"), windowSizeText()} +
+                                  more};
     };
 
     Figures figures;
@@ -239,11 +258,30 @@ int runBenchmark(int runs, const QStringList& wantedFigures, bool keepWork) {
     }
     if (wanted("window")) {
         progress(QStringLiteral("idle quizzes in a real window, %1 s each").arg(kIdleSeconds));
-        figures.windowIdle = measureIdle(
-            idleGame,
-            baselineJob(QStringLiteral("Game/en"), idleBare + QStringList{"--frame-callback"}),
-            runs, setting.realWindow());
+        figures.windowIdle = measureIdle(idleGame, baselineJob(QStringLiteral("Game/en"), idleBare),
+                                         runs, setting.realWindow());
         if (!figures.windowIdle) return 1;
+        progress(QStringLiteral("the first second after the first frame, in a real window"));
+        const QString firstSecondFolder = work.filePath(QStringLiteral("first-second"));
+        QDir().mkpath(firstSecondFolder);
+        figures.firstSecond = measureFirstSecond(
+            Job{self,
+                {QStringLiteral("--child-first-second"), QStringLiteral("--settings-dir"),
+                 firstSecondFolder}},
+            baselineJob(QStringLiteral("LanguageMenu"), {QStringLiteral("--first-second")}),
+            2 * runs, setting.realWindow());
+        if (!figures.firstSecond) return 1;
+    }
+
+    if (wanted("sound")) {
+        progress(QStringLiteral("the sound output's sleep and the first tap after it"));
+        const QString soundFolder = work.filePath(QStringLiteral("sound"));
+        storeLanguage(soundFolder, QStringLiteral("en"), 25);
+        figures.sound = measureSoundSleep(
+            Job{self,
+                {QStringLiteral("--child-sound"), QStringLiteral("--settings-dir"), soundFolder}},
+            setting.offscreen());
+        if (!figures.sound) return 1;
     }
 
     if (wanted("memory")) {
@@ -304,18 +342,22 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("seconds"));
     const QCommandLineOption sessionOption(
         QStringLiteral("child-session"), QStringLiteral("Internal."), QStringLiteral("languages"));
+    const QCommandLineOption firstSecondOption(QStringLiteral("child-first-second"),
+                                               QStringLiteral("Internal."));
+    const QCommandLineOption soundOption(QStringLiteral("child-sound"),
+                                         QStringLiteral("Internal."));
     const QCommandLineOption settingsOption(QStringLiteral("settings-dir"),
                                             QStringLiteral("Internal."), QStringLiteral("folder"));
     const QCommandLineOption figuresOption(
         QStringLiteral("figures"),
-        QStringLiteral("Only these figures: start, pinned, window, screens, idle, memory "
+        QStringLiteral("Only these figures: start, pinned, window, screens, idle, sound, memory "
                        "(default: all)."),
         QStringLiteral("list"));
     const QCommandLineOption keepOption(
         QStringLiteral("keep"),
         QStringLiteral("Keep the folder of texts and settings the figures were taken with."));
-    parser.addOptions(
-        {runsOption, figuresOption, keepOption, idleOption, sessionOption, settingsOption});
+    parser.addOptions({runsOption, figuresOption, keepOption, idleOption, sessionOption,
+                       firstSecondOption, soundOption, settingsOption});
     parser.process(app);
 
     const QStringList problems = LoadedContent().problems();
@@ -325,6 +367,8 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(idleOption))
         return childIdle(parser.value(settingsOption), parser.value(idleOption).toInt());
+    if (parser.isSet(soundOption)) return childSoundSleep(parser.value(settingsOption));
+    if (parser.isSet(firstSecondOption)) return childFirstSecond(parser.value(settingsOption));
     if (parser.isSet(sessionOption))
         return childSession(parser.value(sessionOption).split(QLatin1Char(',')));
     const QStringList figures = parser.isSet(figuresOption)

@@ -1,5 +1,6 @@
 #include "idle_quiz.h"
 
+#include "engine/running_platform.h"
 #include "game_driver.h"
 #include "measure.h"
 #include "shared.h"
@@ -12,7 +13,9 @@ namespace bench {
 int childIdle(const QString& settingsFolder, int seconds) {
     GameDriver game(settingsFolder, true);
     if (!game.start(QStringLiteral("Game"), kWindowSize)) return 1;
-    spin(1000);
+    // Measured once the start's own work is done and the sound output, with nothing to
+    // play, has gone to sleep, as it does a few seconds into any quiet.
+    spin(1000 + engine::buildSoundSleepMs());
     int frames = 0;
     QObject::connect(&game.window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     const double cpu = bench::cpuMs();
@@ -25,12 +28,9 @@ int childIdle(const QString& settingsFolder, int seconds) {
 
 std::optional<IdleFigures> measureIdle(const Job& game, const Job& baseline, int runs,
                                        const QProcessEnvironment& environment) {
-    QList<Job> jobs;
-    for (int run = 0; run < runs; ++run)
-        jobs << game << baseline;
     // In pairs, the game beside the baseline, so that a busy moment of the machine falls on
     // both.
-    const QStringList outputs = runAll(jobs, 2, environment);
+    const QStringList outputs = runAll(inTurns(game, baseline, runs), 2, environment);
     IdleFigures figures;
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         const double cpu = reported(outputs[i], QStringLiteral("cpu-ms"));

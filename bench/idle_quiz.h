@@ -2,7 +2,7 @@
 
 // An idle quiz: the game screen open and nobody tapping, its clock counting the seconds.
 // What it costs is the CPU time of the whole process over kIdleSeconds, and the frames it
-// draws.
+// draws, from a few seconds after the start, once the sound output has gone to sleep.
 
 #include "programs.h"
 #include "series.h"

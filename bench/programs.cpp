@@ -111,6 +111,13 @@ double firstFrameMs(const Job& job, const QString& expectedScreen, const Launch&
     return -1;
 }
 
+QList<Job> inTurns(const Job& a, const Job& b, int runs) {
+    QList<Job> jobs;
+    for (int run = 0; run < runs; ++run)
+        jobs << a << b;
+    return jobs;
+}
+
 QStringList runAll(const QList<Job>& jobs, int parallel, const QProcessEnvironment& environment) {
     QStringList outputs(jobs.size());
     QList<QProcess*> running(jobs.size(), nullptr);

@@ -36,6 +36,9 @@ int quietCore();
 // -1 when it fails or shows another screen. The program prints "first-frame SCREEN NS".
 double firstFrameMs(const Job& job, const QString& expectedScreen, const Launch& launch);
 
+// `runs` of each job, taking turns: a, b, a, b, ...
+QList<Job> inTurns(const Job& a, const Job& b, int runs);
+
 // Runs the jobs, at most `parallel` at a time; gives each one's output (empty on failure).
 QStringList runAll(const QList<Job>& jobs, int parallel, const QProcessEnvironment& environment);
 

@@ -75,9 +75,10 @@ bool complete(const QJsonArray& texts) {
 
 } // namespace
 
-std::optional<QJsonObject> collectTexts(const QString& settingsFolder) {
+std::optional<QJsonObject> collectTexts(const QString& settingsFolder, QSize size,
+                                        bool languageScreenOnly) {
     GameDriver game(settingsFolder, false);
-    if (!game.start(QStringLiteral("LanguageMenu"), kWindowSize))
+    if (!game.start(QStringLiteral("LanguageMenu"), size))
         return failed(QStringLiteral("the language screen did not open"));
     QJsonObject screens;
     QJsonObject questions;
@@ -86,6 +87,11 @@ std::optional<QJsonObject> collectTexts(const QString& settingsFolder) {
         if (item->objectName().startsWith(QLatin1String("StartGame")))
             languageButtons.push_back(item);
     screens.insert(QStringLiteral("LanguageMenu"), labelsOf(languageButtons));
+    if (languageScreenOnly) {
+        if (!complete(screens.value(QStringLiteral("LanguageMenu")).toArray()))
+            return failed(QStringLiteral("LanguageMenu has a text the benchmark cannot read"));
+        return QJsonObject{{QStringLiteral("screens"), screens}};
+    }
 
     engine::FileStore& store = game.runtime().store();
     for (const QString& language : kLanguages) {

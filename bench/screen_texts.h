@@ -2,7 +2,10 @@
 
 // The texts of the game's screens, read off the real screens, which the baseline shows.
 
+#include "shared.h"
 #include <QJsonObject>
+
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -12,7 +15,9 @@ namespace bench {
 // screen's 40 captions; the quiz menu's title, length buttons and language button; the
 // game screen's 118 cell symbols, question, counters and legend (125 texts), and the first
 // questions of a quiz. {"screens": {KEY: [text, ...]}, "questions": {code: [...]}}, the
-// form TextScreens reads; nothing when a screen did not show or a text was missing.
-std::optional<QJsonObject> collectTexts(const QString& settingsFolder);
+// form TextScreens reads; nothing when a screen did not show or a text was missing. In a
+// window of that size; with languageScreenOnly the language screen's captions alone.
+std::optional<QJsonObject> collectTexts(const QString& settingsFolder, QSize size = kWindowSize,
+                                        bool languageScreenOnly = false);
 
 } // namespace bench

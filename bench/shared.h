@@ -14,10 +14,9 @@ class KeyValueStore;
 
 namespace bench {
 
-// Five scripts: Latin, Cyrillic, Devanagari, Thai, Japanese.
-inline const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("ru"),
-                                    QStringLiteral("hi"), QStringLiteral("th"),
-                                    QStringLiteral("ja")};
+// Five scripts: Latin, Cyrillic, Devanagari, Thai, Japanese (bench/CMakeLists.txt, where the
+// baseline's screens for them are written).
+inline const QStringList kLanguages = QStringLiteral(BENCH_LANGUAGES).split(QLatin1Char(','));
 constexpr int kQuizLength = 10;
 constexpr int kIdleSeconds = 10;
 inline const QSize kWindowSize(1170, 540);

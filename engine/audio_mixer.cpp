@@ -11,12 +11,38 @@ AudioMixer::AudioMixer(QObject* parent) : QIODevice(parent) {
     // Unbuffered: a buffered device would mix 16 KiB (186 ms) ahead at each read, and a
     // tap would be heard only at the next such block.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    sleep_.setSingleShot(true);
+    connect(&sleep_, &QTimer::timeout, this, &AudioMixer::sleepIfQuiet);
 }
 
 AudioMixer::~AudioMixer() { delete output_; }
 
 void AudioMixer::openOutput(const QStringList& libraries) {
+    libraries_ = libraries;
+    opened_ = true;
     if (!output_) output_ = openSoundOutput(this, PcmClip::kSampleRate, libraries);
+    if (output_ && sleep_.interval() > 0) sleep_.start();
+}
+
+void AudioMixer::setSleepAfter(int ms) {
+    sleep_.setInterval(ms);
+    if (ms <= 0) sleep_.stop();
+}
+
+void AudioMixer::sleepIfQuiet() {
+    if (!output_) return;
+    const bool playing =
+        std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; });
+    if (playing) {
+        sleep_.start();
+        return;
+    }
+    delete output_;
+    output_ = nullptr;
+    // Nothing pulls the stream now: a voice removed meanwhile goes at once.
+    streaming_ = false;
+    for (Voice& v : voices_)
+        if (v.removed) v = Voice{};
 }
 
 int AudioMixer::addVoice(std::shared_ptr<const PcmClip> clip) {
@@ -45,6 +71,8 @@ void AudioMixer::play(int voice) {
     if (!v.clip || v.removed) return;
     v.position = 0;
     v.playing = true;
+    if (asleep()) output_ = openSoundOutput(this, PcmClip::kSampleRate, libraries_);
+    if (output_ && sleep_.interval() > 0) sleep_.start();
 }
 
 void AudioMixer::mix(std::int16_t* out, std::size_t count) {

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,14 @@ public:
     // the mixer stays silent.
     void openOutput(const QStringList& libraries);
     bool hasOutput() const { return output_ != nullptr; }
+
+    // Once nothing has played for this long the output is closed, so that the sound server
+    // and its device go idle and the stream stops waking the game every few milliseconds;
+    // the next play opens it again, which a fresh stream starts with the sound itself, no
+    // silence queued ahead. Zero (the default) keeps the output open.
+    void setSleepAfter(int ms);
+    // The output was opened and is closed now, for want of sounds.
+    bool asleep() const { return opened_ && !output_; }
 
     int addVoice(std::shared_ptr<const PcmClip> clip);
     // A voice removed while it plays is heard to its end, then its place is free: a button
@@ -51,9 +60,14 @@ private:
         bool playing = false;
         bool removed = false; // its source is gone; freed when it has played out
     };
+    void sleepIfQuiet();
+
     std::vector<Voice> voices_;
     QObject* output_ = nullptr;
     bool streaming_ = false; // the stream has been pulled
+    bool opened_ = false;    // openOutput was called: the output may sleep and wake
+    QStringList libraries_;
+    QTimer sleep_;
 };
 
 } // namespace engine

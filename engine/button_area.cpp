@@ -1,5 +1,6 @@
 #include "button_area.h"
 
+#include "focus_visibility.h"
 #include "key_navigation.h"
 
 #include <QKeyEvent>
@@ -92,6 +93,32 @@ void ButtonArea::keyPressEvent(QKeyEvent* event) {
         }
     }
     QQuickItem::keyPressEvent(event);
+}
+
+void ButtonArea::setTypeAhead(const QString& text) {
+    if (text == typeAhead_) return;
+    typeAhead_ = text;
+    emit typeAheadChanged();
+}
+
+void ButtonArea::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        disconnect(visibility_);
+        if (FocusVisibility* visibility = FocusVisibility::of(data.window))
+            visibility_ = connect(visibility, &FocusVisibility::shownChanged, this,
+                                  &ButtonArea::updateFocusShown);
+    }
+    if (change == ItemSceneChange || change == ItemActiveFocusHasChanged) updateFocusShown();
+}
+
+void ButtonArea::updateFocusShown() {
+    const FocusVisibility* visibility = FocusVisibility::of(window());
+    // A window without the engine's screens (a test's own) shows the ring with the focus.
+    const bool shown = hasActiveFocus() && (!visibility || visibility->shown());
+    if (shown == focusShown_) return;
+    focusShown_ = shown;
+    emit focusShownChanged();
 }
 
 void ButtonArea::focusInEvent(QFocusEvent* event) {

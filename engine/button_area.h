@@ -16,6 +16,10 @@ class ButtonArea : public QQuickItem {
     Q_PROPERTY(QObject* target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY methodChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+    // What typing selects the button by (TypeAhead), or nothing.
+    Q_PROPERTY(QString typeAhead READ typeAhead WRITE setTypeAhead NOTIFY typeAheadChanged)
+    // Whether to draw the focus ring: it has the focus, and the keyboard is in use.
+    Q_PROPERTY(bool focusShown READ focusShown NOTIFY focusShownChanged)
 public:
     explicit ButtonArea(QQuickItem* parent = nullptr);
 
@@ -24,6 +28,9 @@ public:
     QString method() const { return method_; }
     void setMethod(const QString& method);
     bool pressed() const { return pressed_; }
+    QString typeAhead() const { return typeAhead_; }
+    void setTypeAhead(const QString& text);
+    bool focusShown() const { return focusShown_; }
 
     // Calls the method as a tap would.
     Q_INVOKABLE void trigger();
@@ -32,6 +39,8 @@ signals:
     void targetChanged();
     void methodChanged();
     void pressedChanged();
+    void typeAheadChanged();
+    void focusShownChanged();
 
 protected:
     // False for an area the keyboard must never stop on, whatever it calls.
@@ -45,9 +54,11 @@ protected:
     void mouseUngrabEvent() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void setPressed(bool pressed);
+    void updateFocusShown();
     void resolve();
 
     QPointer<QObject> target_;
@@ -55,6 +66,9 @@ private:
     QMetaMethod resolved_;
     bool pressed_ = false;
     bool keyboardReachable_ = true;
+    QString typeAhead_;
+    bool focusShown_ = false;
+    QMetaObject::Connection visibility_;
 };
 
 } // namespace engine

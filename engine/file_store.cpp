@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -39,7 +41,20 @@ QByteArray toJson(const SettingsValues& values) {
         else
             object.insert(it.key(), std::get<QString>(*it));
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Compact: the file holds what was read in no more bytes than it needs, so that a file
+    // read whole is never written back past the read cap.
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString reasonOf(int error) {
+    switch (error) {
+    case EWOULDBLOCK:
+        return QStringLiteral("another program holds the settings folder");
+    case EFBIG:
+        return QStringLiteral("the game's own settings would make the file too large");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 QString problemText(SaveStatus::Problem problem) {
@@ -151,10 +166,12 @@ void FileStore::load() {
 }
 
 FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const SettingsValues& fallback,
-                                             const std::vector<SettingsChange>& changes) {
+                                             const std::vector<SettingsChange>& changes,
+                                             const KeyFilter& ownKeys) {
     SaveOutcome outcome;
     const auto fail = [&outcome](int error) {
         outcome.problem = files::problemOf(error);
+        outcome.reason = reasonOf(error);
         return outcome;
     };
     const QString folder = QFileInfo(path).absolutePath();
@@ -165,6 +182,8 @@ FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const Settings
     const files::FileRead read = files::readRegularFile(path, kMaxFileBytes);
     SettingsValues base;
     bool unchangedIsSaved = false;
+    // The whole file, once copied aside.
+    QString copy;
     if (read.kind != files::FileRead::Kind::Missing) {
         QString reason = read.reason;
         std::optional<Parsed> parsed;
@@ -173,7 +192,6 @@ FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const Settings
             base = std::move(parsed->values);
             unchangedIsSaved = !parsed->wrongTypes;
             // The entries dropped here are kept in a copy before the file loses them.
-            QString copy;
             if (parsed->wrongTypes) {
                 if (const int error = files::keepCopy(asideName(path), read.bytes, &copy))
                     return fail(error);
@@ -193,7 +211,33 @@ FileStore::SaveOutcome FileStore::saveToDisk(const QString& path, const Settings
     }
     outcome.stored = applyChanges(base, changes);
     if (unchangedIsSaved && outcome.stored == base) return outcome;
-    if (const int error = files::replaceFile(path, toJson(outcome.stored))) return fail(error);
+    QByteArray bytes = toJson(outcome.stored);
+    if (bytes.size() > kMaxFileBytes) {
+        // The next read would refuse the file: the keys the game does not keep go, the whole
+        // file having been copied aside first.
+        SettingsValues own;
+        QStringList dropped;
+        for (auto it = outcome.stored.constBegin(); it != outcome.stored.constEnd(); ++it) {
+            if (ownKeys && ownKeys(it.key()))
+                own.insert(it.key(), *it);
+            else
+                dropped << it.key();
+        }
+        bytes = toJson(own);
+        if (bytes.size() > kMaxFileBytes) return fail(EFBIG);
+        if (copy.isEmpty() && read.kind == files::FileRead::Kind::Read) {
+            if (const int error = files::keepCopy(asideName(path), read.bytes, &copy))
+                return fail(error);
+        }
+        dropped.sort();
+        outcome.note = QStringLiteral("would have grown past %1 bytes; kept a copy as %2 and "
+                                      "dropped the keys the game does not keep: %3")
+                           .arg(kMaxFileBytes)
+                           .arg(copy.isEmpty() ? QStringLiteral("(no file before)") : copy,
+                                dropped.join(QStringLiteral(", ")));
+        outcome.stored = std::move(own);
+    }
+    if (const int error = files::replaceFile(path, bytes)) return fail(error);
     return outcome;
 }
 
@@ -289,8 +333,8 @@ void FileStore::post() {
         job = ++postedJobs_;
     }
     auto save = [path = path_, fallback = stored_, changes = pendingList(),
-                 ticket = changes_.back().ticket, job, outcomes = outcomes_] {
-        SaveOutcome outcome = saveToDisk(path, fallback, changes);
+                 ticket = changes_.back().ticket, job, outcomes = outcomes_, ownKeys = ownKeys_] {
+        SaveOutcome outcome = saveToDisk(path, fallback, changes, ownKeys);
         outcome.ticket = ticket;
         std::lock_guard lock(outcomes->mutex);
         if (job < outcomes->job) return;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,12 @@ public:
     // The largest settings file read; far above anything the game writes.
     static constexpr qint64 kMaxFileBytes = 1 << 20;
 
+    // The keys the game keeps. A save that would make the file larger than the read cap drops
+    // the other keys (after copying the whole file aside), never these; without a filter every
+    // key is the game's, and such a save fails instead.
+    using KeyFilter = std::function<bool(const QString& key)>;
+    void setOwnKeys(KeyFilter ownKeys) { ownKeys_ = std::move(ownKeys); }
+
     QString filePath() const { return path_; }
     QString warning() const { return warning_; }
     // Whether the values of this copy are on the disk; updated on the game thread.
@@ -74,11 +81,14 @@ public:
         SaveStatus::Problem problem = SaveStatus::Problem::None;
         SettingsValues stored;
         QString note;
+        // Why the save failed, for a maintainer.
+        QString reason;
     };
     // One save, as the store's thread runs it: lock the folder, read, merge, replace.
     // `fallback` stands for the file when it has become unreadable.
     static SaveOutcome saveToDisk(const QString& path, const SettingsValues& fallback,
-                                  const std::vector<SettingsChange>& changes);
+                                  const std::vector<SettingsChange>& changes,
+                                  const KeyFilter& ownKeys = {});
 
 private:
     struct Outcomes;
@@ -117,6 +127,7 @@ private:
     mutable bool lookingAgain_ = false;
     std::shared_ptr<Outcomes> outcomes_;
     bool saving_ = false;
+    KeyFilter ownKeys_;
     // Last: goes first, so that nothing it runs outlives the store's fields.
     std::unique_ptr<LatestJobThread> thread_;
 };

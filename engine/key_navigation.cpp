@@ -36,6 +36,12 @@ qreal overlap(qreal a0, qreal a1, qreal b0, qreal b1) {
 
 } // namespace
 
+QList<QQuickItem*> reachableButtons(QQuickItem* root) {
+    QList<QQuickItem*> found;
+    if (root) collectButtons(root, found);
+    return found;
+}
+
 QQuickItem* buttonInDirection(QQuickItem* from, Qt::Key arrow) {
     if (!from || !from->window()) return nullptr;
     const bool horizontal = arrow == Qt::Key_Left || arrow == Qt::Key_Right;

@@ -16,6 +16,9 @@ namespace engine {
 // take part: visible, enabled and taking focus by Tab.
 QQuickItem* buttonInDirection(QQuickItem* from, Qt::Key arrow);
 
+// The buttons under root the player can reach, in the order of the tree.
+QList<QQuickItem*> reachableButtons(QQuickItem* root);
+
 // Scrolls every list around the item so that all of it is in view.
 void scrollIntoView(QQuickItem* item);
 

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWindow;
 
 namespace engine {
+
+// Why no window can open, and what to do about it; nothing when one can. On a desktop: the
+// window systems that -platform, QT_QPA_PLATFORM or Qt's own choice name, each with the
+// display it needs (DISPLAY for X11, a Wayland compositor's socket), asked before the
+// application object is made, since Qt aborts the program when none can be reached. A
+// browser always has its page.
+std::optional<QString> windowSystemProblem(const QStringList& arguments,
+                                           const QProcessEnvironment& environment);
 
 // What the platform needs before the first window: in a browser, the fonts carried inside
 // the program and the page's visibility as the application's state. Nothing on a desktop,

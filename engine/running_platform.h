@@ -27,4 +27,15 @@ constexpr bool buildHasThreads() {
 #endif
 }
 
+// How long the sound output stays open with nothing to play (AudioMixer::setSleepAfter). A
+// desktop's sound server keeps a device awake for an open stream and wakes the game to fill
+// it; a browser's audio context is opened by a gesture alone, so there it stays open (0).
+constexpr int buildSoundSleepMs() {
+#if defined(Q_OS_WASM)
+    return 0;
+#else
+    return 3000;
+#endif
+}
+
 } // namespace engine

@@ -65,13 +65,17 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
                                          options.readOnlySettings ? FileStore::Access::ReadOnly
                                                                   : FileStore::Access::ReadWrite,
                                          options.threads);
+    store_->setOwnKeys(options.ownSettings);
     if (!store_->warning().isEmpty()) qWarning("%s", qPrintable(store_->warning()));
     random_ = options.randomSeed ? std::make_unique<SharedRandom>(*options.randomSeed)
                                  : std::make_unique<SharedRandom>();
     // A phone build puts its advertising SDK here, behind the AdvertService interface; this
     // desktop build keeps to the offline stand-in, which opens no connection.
     adverts_ = std::make_unique<OfflineAdverts>();
-    if (options.sound) mixer_ = new AudioMixer(this);
+    if (options.sound) {
+        mixer_ = new AudioMixer(this);
+        mixer_->setSleepAfter(options.soundSleepMs);
+    }
     qml_ = std::make_unique<QQmlEngine>();
     // The QML modules are compiled into the program under qrc:/<module>.
     qml_->addImportPath(QStringLiteral("qrc:/"));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,8 @@ struct RuntimeOptions {
     QString settingsFolder;
     // Nothing on the disk changes: a maintainer's check.
     bool readOnlySettings = false;
+    // The keys the game keeps in its settings (FileStore::setOwnKeys).
+    std::function<bool(const QString& key)> ownSettings;
     // Where the screens' QML files are, such as "qrc:/MyGame/screens/", and the part of an
     // address that messages leave out, such as "qrc:/MyGame/".
     QUrl screenFolder;
@@ -47,6 +50,9 @@ struct RuntimeOptions {
     // Where a desktop build looks for the sound output's library (sound_output.h): full
     // file names, the first that exists.
     QStringList soundLibraries;
+    // The sound output closes after this long without a sound, and opens again for the next
+    // (AudioMixer::setSleepAfter); 0 keeps it open.
+    int soundSleepMs = buildSoundSleepMs();
     // Replays the same random draws on every run; normally the system seeds the generator.
     std::optional<std::uint32_t> randomSeed;
     // Whether work meant for threads of their own (the settings writer) gets them.

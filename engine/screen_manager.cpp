@@ -1,7 +1,9 @@
 #include "screen_manager.h"
 
 #include "frame_clock.h"
+#include "focus_visibility.h"
 #include "key_navigation.h"
+#include "type_ahead.h"
 #include "sequence.h"
 #include "sound_clip.h"
 
@@ -36,6 +38,8 @@ ScreenManager::ScreenManager(QQmlEngine& engine, QQuickWindow& window, Services&
     services_.screens = this;
     clock_ = new FrameClock([this](float dt) { stepFrame(dt); }, this);
     new FirstButtonFocus(window_);
+    new TypeAhead(window_);
+    new FocusVisibility(window_);
     connect(&window_, &QQuickWindow::widthChanged, this, &ScreenManager::fitScreen);
     connect(&window_, &QQuickWindow::heightChanged, this, &ScreenManager::fitScreen);
     // A game sent to the background (a hidden page, a phone's home screen) stops its clock,

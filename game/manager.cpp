@@ -8,6 +8,7 @@
 #include "services/backdrop_picker.h"
 #include "services/game_content.h"
 #include "services/languages.h"
+#include "services/screen_change.h"
 #include "services/screens.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
@@ -59,7 +60,7 @@ void Manager::setContent(QObject* content) {
 
 void Manager::create() {
     const engine::KeyValueStore& store = *services().store;
-    lang = store.getText(settings::kLanguage);
+    lang = settings::storedLanguage(store);
     kysymyksiaAlussa = store.getInt(settings::kQuestionCount);
     if (settings::isQuizMode(kysymyksiaAlussa)) {
         if (const auto record = settings::readRecord(store, kysymyksiaAlussa)) {
@@ -138,6 +139,7 @@ void Manager::vastaa(std::int32_t answer) {
             ++vaar;
             misses_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), answer});
         }
+        answers_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), vastaus, vastaus == answer});
         lastTapped_ = answer;
         lastAnswer_ = vastaus;
         lastCorrect_ = vastaus == answer;
@@ -190,7 +192,10 @@ void Manager::showResults() {
     setText(oikeitaEnnatys, QString::number(oikEnnatys));
     setText(vaariaEnnatys, QString::number(vaarEnnatys));
     setText(aikaEnnatys, seconds::text(timeEnnatys));
-    if (!resultsShown_) review_.fill(misses_, kyssarit, vastaukset);
+    if (!resultsShown_) {
+        review_.fill(misses_, kyssarit, vastaukset);
+        saveHistory();
+    }
     engine::ui::show(endBG);
     engine::ui::show(endScreen);
     resultsShown_ = true;
@@ -213,6 +218,13 @@ void Manager::takaisinValikkoon() {
     services().screens->load(screens::kGameMenu);
     ac->ClickSound();
 }
+
+void Manager::saveHistory() {
+    learning::record(*services().store, answers_, learning::today());
+    answers_.clear();
+}
+
+void Manager::showKnowledge() { changeScreen(*services().screens, ac, screens::kKnowledge); }
 
 void Manager::leaveQuiz() {
     if (finish) return;

@@ -2,9 +2,10 @@
 
 #include "engine/adverts/interstitial.h"
 #include "engine/controller.h"
-#include "readers/content_parsers.h"
 #include "mistake_review.h"
+#include "readers/content_parsers.h"
 #include "services/audio_controller.h"
+#include "services/learning_history.h"
 
 #include <QList>
 #include <QPointer>
@@ -213,6 +214,8 @@ public:
     // The back key: from a mistake on the board to the results, from the results to the
     // quiz menu (as its button), from a running quiz out of it.
     Q_INVOKABLE void goBack();
+    // The results' way to the board of what the player knows.
+    Q_INVOKABLE void showKnowledge();
 
     // One handler per cell of the answer board.
     Q_INVOKABLE void vastaa1() { vastaa(1); }
@@ -382,6 +385,9 @@ private:
     void applyLanguage();
     std::unique_ptr<PauseSequence> pause();
     void showResults();
+    // The quiz's answers go into the player's history once, when its results show; a quiz
+    // left before its end stores nothing.
+    void saveHistory();
 
     bool finish = false;
     std::int32_t oik = 0;
@@ -403,5 +409,6 @@ private:
     std::int32_t lastAnswer_ = 0;
     bool lastCorrect_ = false;
     QList<MistakeReview::Miss> misses_;
+    QList<learning::Answer> answers_;
     MistakeReview review_{this};
 };

@@ -13,12 +13,12 @@
 
 void LanguageController::create() {
     const engine::KeyValueStore& store = *services().store;
-    const bool stored = store.hasKey(settings::kLanguage);
-    lang = stored ? store.getText(settings::kLanguage) : QString();
+    // A stored value that names none of the languages counts as none: the player chooses.
+    lang = settings::storedLanguage(store);
     // A stored language sends the player on to its menu, drawn in its face; without one no
     // language's face comes first here, where each caption names its own.
     engine::preferFacesFor(faceOf(lang));
-    if (!stored) return;
+    if (lang.isEmpty()) return;
     services().screens->load(screens::kGameMenu);
 }
 

@@ -41,7 +41,7 @@ const std::array<RecordPanel, 5> kRecordPanels{RECORD_PANEL(10), RECORD_PANEL(25
 
 void QuizMenu::create() {
     const engine::KeyValueStore& store = *services().store;
-    lang = store.getText(settings::kLanguage);
+    lang = settings::storedLanguage(store);
     emit langChanged();
     // Only what is on the disk shows as stored: a record whose save failed is not.
     const engine::KeyValueReader& saved = store.saved();
@@ -84,4 +84,9 @@ void QuizMenu::chooseQuiz(std::int32_t questionCount) {
     if (ac) ac->ClickSound();
     services().store->setInt(settings::kQuestionCount, questionCount);
     services().screens->load(screens::kGame);
+}
+
+void QuizMenu::openScreen(const QString& name) {
+    if (ac) ac->ClickSound();
+    services().screens->load(name);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/controller.h"
 #include "services/audio_controller.h"
+#include "services/screens.h"
 
 #include <QList>
 #include <QString>
@@ -105,6 +106,10 @@ public:
 
     Q_INVOKABLE void arvoTausta();
     Q_INVOKABLE void vaihdaKieli();
+    // Beside the quizzes: a practice round, the table to look over, what the player knows.
+    Q_INVOKABLE void practise() { openScreen(screens::kPractice); }
+    Q_INVOKABLE void explore() { openScreen(screens::kExplore); }
+    Q_INVOKABLE void showKnowledge() { openScreen(screens::kKnowledge); }
 
     // One handler per quiz length.
     Q_INVOKABLE void kymmenen() { chooseQuiz(10); }
@@ -119,5 +124,6 @@ signals:
 
 private:
     void chooseQuiz(std::int32_t questionCount);
+    void openScreen(const QString& name);
     void applyLanguage();
 };

@@ -18,12 +18,23 @@ set(PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(PACKAGING_BUILD ${CMAKE_BINARY_DIR}/packaging)
 set(GAME_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/element-quiz)
 
-# Debian keeps games in games/ beside bin/ (/usr/games is on every user's PATH there).
-set(ELEMENT_QUIZ_INSTALL_BINDIR games CACHE PATH "Folder of the program, under the prefix")
+# Debian keeps games in games/ beside bin/ (/usr/games and /usr/local/games are on the PATH
+# of Debian's users, not root's). A folder under the prefix: a string, so that "bin" given on
+# the command line stays relative (a path would be made absolute in the folder cmake runs in).
+set(ELEMENT_QUIZ_INSTALL_BINDIR games CACHE STRING "Folder of the program, under the prefix")
+if(IS_ABSOLUTE "${ELEMENT_QUIZ_INSTALL_BINDIR}")
+    message(FATAL_ERROR "ELEMENT_QUIZ_INSTALL_BINDIR is a folder under the install prefix, "
+                        "such as games or bin, not ${ELEMENT_QUIZ_INSTALL_BINDIR}")
+endif()
 install(TARGETS element-quiz RUNTIME DESTINATION ${ELEMENT_QUIZ_INSTALL_BINDIR})
 # The sound output's library (engine/sound_output.h), private to the game, where the program
-# looks for it: from its own folder, so that any prefix works.
-set(ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR lib/element-quiz)
+# looks for it: from its own folder, so that any prefix works. In the multiarch folder, as
+# Debian keeps private libraries: ldconfig has nothing to do with it.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/element-quiz)
+else()
+    set(ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR lib/element-quiz)
+endif()
 install(TARGETS enginesound LIBRARY DESTINATION ${ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR})
 file(RELATIVE_PATH private_libdir_from_program /${ELEMENT_QUIZ_INSTALL_BINDIR}
      /${ELEMENT_QUIZ_INSTALL_PRIVATE_LIBDIR})

@@ -78,7 +78,7 @@ QStringList ContentLoader::finish() {
     // The 40 question banks, most of the text the game reads, only the game screen needs: they
     // are parsed on a thread of their own while the backdrops are checked.
     auto banks = engine::startInBackground(threads_, [this] { return readBanks(); });
-    QStringList problems = checkBackdrops(screens::kAll);
+    QStringList problems = checkBackdrops(screens::kWithBackdrops);
     QStringList codes;
     for (const Language& language : kLanguages)
         codes << QLatin1String(language.code);
@@ -156,7 +156,7 @@ QStringList ContentLoader::readOwnTexts(const QStringList& codes) {
 }
 
 void ContentLoader::listBackdrops() {
-    for (const QString& screen : screens::kAll) {
+    for (const QString& screen : screens::kWithBackdrops) {
         QList<QUrl> found;
         std::vector<Picture>& pictures = unchecked_[screen];
         for (const QString& path : files_.list(QStringLiteral("backdrops/") + screen)) {

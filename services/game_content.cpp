@@ -1,6 +1,7 @@
 #include "game_content.h"
 
 #include "engine/content_files.h"
+#include "languages.h"
 
 QUrl GameContent::url(const QString& relativePath) const { return files_.url(relativePath); }
 
@@ -14,4 +15,15 @@ QVariantList GameContent::elements() const {
                                                       {QStringLiteral("kind"), int(element.kind)}});
     }
     return elementsForScreens_;
+}
+
+QVariantMap GameContent::tableTexts(const QString& languageCode) const {
+    QVariantMap texts;
+    forEachLanguageOf(languageCode, [&](const Language& language) {
+        texts.insert(QStringLiteral("metal"), QString::fromUtf8(language.game.metalli));
+        texts.insert(QStringLiteral("metalloid"), QString::fromUtf8(language.game.puolimetalli));
+        texts.insert(QStringLiteral("nonmetal"), QString::fromUtf8(language.game.epametalli));
+        texts.insert(QStringLiteral("quizMenu"), QString::fromUtf8(language.game.valikkoon));
+    });
+    return texts;
 }

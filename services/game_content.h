@@ -29,6 +29,10 @@ public:
         return catalog_.ownTexts.value(languageCode);
     }
     Q_INVOKABLE QList<int> answers() const { return catalog_.answers; }
+    // Texts of the fixed tables that the screens beside the quizzes show too, in one
+    // language: the legend's metal, metalloid and nonmetal, and quizMenu (the results' way
+    // back to the quiz menu). Empty for a code without a row.
+    Q_INVOKABLE QVariantMap tableTexts(const QString& languageCode) const;
     // One entry per element: number, symbol, row and column on the board, and kind (an
     // ElementClass).
     Q_INVOKABLE QVariantList elements() const;

@@ -7,7 +7,7 @@
 #include "settings_keys.h"
 
 void SaveNotice::create() {
-    if (services().store) lang_ = services().store->getText(settings::kLanguage);
+    if (services().store) lang_ = settings::storedLanguage(*services().store);
     if (engine::SaveStatus* status = services().saveStatus) {
         connect(status, &engine::SaveStatus::changed, this, &SaveNotice::show);
         // Stored settings set aside at the start are told of once, on the first screen

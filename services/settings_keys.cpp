@@ -1,6 +1,8 @@
 #include "settings_keys.h"
 
 #include "engine/key_value_store.h"
+#include "languages.h"
+#include "learning_history.h"
 
 #include <algorithm>
 
@@ -20,6 +22,13 @@ QString secondsKey(std::int32_t mode) {
     return QStringLiteral("timeEnnatys") + QString::number(mode);
 }
 
+bool isGameKey(const QString& key) {
+    if (key == kLanguage || key == kQuestionCount || learning::isHistoryKey(key)) return true;
+    return std::any_of(kQuizModes.begin(), kQuizModes.end(), [&key](std::int32_t mode) {
+        return key == correctKey(mode) || key == wrongKey(mode) || key == secondsKey(mode);
+    });
+}
+
 std::optional<Record> readRecord(const engine::KeyValueReader& store, std::int32_t mode) {
     if (!store.hasKey(correctKey(mode)) || !store.hasKey(wrongKey(mode)) ||
         !store.hasKey(secondsKey(mode)))
@@ -28,7 +37,21 @@ std::optional<Record> readRecord(const engine::KeyValueReader& store, std::int32
     record.correct = store.getInt(correctKey(mode));
     record.wrong = store.getInt(wrongKey(mode));
     record.seconds = store.getInt(secondsKey(mode));
+    if (!isPossibleRecord(record, mode)) return std::nullopt;
     return record;
+}
+
+bool isPossibleRecord(const Record& record, std::int32_t mode) {
+    const auto withinQuiz = [mode](std::int32_t count) { return count >= 0 && count <= mode; };
+    return withinQuiz(record.correct) && withinQuiz(record.wrong) &&
+           std::int64_t{record.correct} + record.wrong == mode && record.seconds >= 0;
+}
+
+QString storedLanguage(const engine::KeyValueReader& store) {
+    const QString code = store.getText(kLanguage);
+    bool known = false;
+    forEachLanguageOf(code, [&known](const Language&) { known = true; });
+    return known ? code : QString();
 }
 
 bool beatsRecord(std::int32_t correct, std::int32_t seconds, std::int32_t oldCorrect,

@@ -25,14 +25,28 @@ QString correctKey(std::int32_t mode);
 QString wrongKey(std::int32_t mode);
 QString secondsKey(std::int32_t mode);
 
+// Whether the game keeps something under this key. A settings file that grows too large
+// loses the other keys first (a newer version's, another program's), never these: a new kind
+// of stored value adds its keys here.
+bool isGameKey(const QString& key);
+
 struct Record {
     std::int32_t correct = 0;
     std::int32_t wrong = 0;
     std::int32_t seconds = 0;
 };
 
-// A record counts only when all three of its keys are stored.
+// Whether a quiz of `mode` questions could have ended with this record: right and wrong
+// answers each from 0 to the quiz length and together the length, the seconds not below 0.
+bool isPossibleRecord(const Record& record, std::int32_t mode);
+// The record of a quiz length, the one way every screen reads it: it counts only when all
+// three of its keys are stored and together they make a possible record. One that cannot be
+// (a damaged or edited file) counts as none: not shown, and beaten by any real result.
 std::optional<Record> readRecord(const engine::KeyValueReader& store, std::int32_t mode);
+
+// The stored language, when it is one of the game's languages; empty otherwise (no language
+// stored, or a value that names none of them), which every screen takes as no language.
+QString storedLanguage(const engine::KeyValueReader& store);
 // Whether a game of `correct` answers in `seconds` makes a new record over the old one: more
 // correct answers, or as many in fewer seconds.
 bool beatsRecord(std::int32_t correct, std::int32_t seconds, std::int32_t oldCorrect,

@@ -2,18 +2,53 @@
 // first frame after navigation in headless Chromium, cold (new profile) and warm (reload),
 // beside a bare Qt Quick page with the same texts built with the same Qt, and the time from
 // a touch's release to the frame that answers it, at the phone's device pixel ratio and at
-// one. Prints one table; targets are printed beside them.
+// one; then a phone's view: the processor slowed four times and a 4G network, the time from
+// navigation to the first tap that works, first visit and return visit. Prints one table;
+// targets are printed beside them.
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import {
-    launchBrowser, openContext, site, screens, startServer, tapItem, waitForItem,
+    launchBrowser, named, openContext, site, screens, startServer, tapItem, waitFor, waitForItem,
 } from "../../tests/web/harness.mjs";
 
-const runs = Number(process.env.WEB_BENCH_RUNS || 5);
+const runs = Number(process.env.WEB_BENCH_RUNS || 20);
 const bareSite = process.env.ELEMENT_QUIZ_BARE_SITE;
-const phone = screens["phone landscape"];
+const phone = screens["phone portrait"];
+// A phone's processor and network: Chromium's CPU slowed four times; 4G at 9 Mbit/s down,
+// 1.5 Mbit/s up, 170 ms round trip.
+const phoneCpuSlowdown = 4;
+const fourG = { offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 };
+
+// The first frame as the page has it, the same for the game and the bare page: the first
+// WebGL draw call, then the start of the next animation frame, when that frame is on the
+// screen. Added to every page before its own scripts run.
+function watchFirstDraw() {
+    const mark = () => {
+        if (window.firstDrawAt !== undefined) return;
+        window.firstDrawAt = performance.now();
+        requestAnimationFrame(() => { window.firstFrameShownAt = performance.now(); });
+    };
+    for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+        if (!type) continue;
+        for (const name of ["drawArrays", "drawElements", "drawArraysInstanced",
+            "drawElementsInstanced", "drawRangeElements"]) {
+            const original = type.prototype[name];
+            if (!original) continue;
+            type.prototype[name] = function (...args) {
+                mark();
+                return original.apply(this, args);
+            };
+        }
+    }
+}
+
+async function measuredContext(browser, screen, server) {
+    const opened = await openContext(browser, screen, server);
+    await opened.context.addInitScript(watchFirstDraw);
+    return opened;
+}
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -39,17 +74,17 @@ function sizes() {
     return { files: files.length, wasm, ...total };
 }
 
-// Milliseconds from navigation to the first frame the program reports.
+// Milliseconds from navigation to the first frame on the screen (watchFirstDraw).
 async function firstFrame(page, url) {
     await page.goto(url + "?report-first-frame");
-    await page.waitForFunction(() => window.elementQuiz && window.elementQuiz.firstFrameAt,
-        null, { timeout: 60000, polling: 10 });
-    return page.evaluate(() => window.elementQuiz.firstFrameAt);
+    await page.waitForFunction(() => window.firstFrameShownAt, null,
+        { timeout: 60000, polling: 10 });
+    return page.evaluate(() => window.firstFrameShownAt);
 }
 
 // A cold start (a new profile) and a warm one (a reload, the service worker serving).
 async function startOnce(browser, server, into) {
-    const { context } = await openContext(browser, phone, server);
+    const { context } = await measuredContext(browser, phone, server);
     try {
         const page = await context.newPage();
         into.cold.push(await firstFrame(page, server.url));
@@ -120,6 +155,53 @@ async function tapTimes(browser, server, screen) {
     return { toMenu, answers };
 }
 
+// A phone's view of a start: from navigation to the release of the first tap that the game
+// answers, first visit (a new profile, all of the site over the network: the language
+// screen, where a language button is tapped and the quiz menu must come up) and return visit
+// (a reload, the service worker serving the site: the quiz menu of the language chosen,
+// where the quiz of 10 is tapped and the board must come up). The button is tapped as soon
+// as the page lists it, and again every two seconds until the answer shows.
+function buttonInView(list) {
+    const quiz = named(list, "quiz10");
+    if (quiz) return { button: quiz, answer: "cell1" };
+    const box = named(list, "languageList");
+    const button = box && list.find((item) => /^StartGame/.test(item.name || "") &&
+        item.y >= box.y && item.y + item.height <= box.y + box.height);
+    return button ? { button, answer: "quiz10" } : null;
+}
+
+async function tapReady(page, url) {
+    await page.goto(url, { waitUntil: "commit" });
+    for (;;) {
+        let target = null;
+        await waitFor(page, (list) => (target = buttonInView(list)), "a button", 120000);
+        const { releasedAt } = await tapItem(page, target.button, 20);
+        try {
+            await waitForItem(page, target.answer, 2000);
+            return releasedAt;
+        } catch {
+            // not answered yet: tap again
+        }
+    }
+}
+
+async function phoneView(browser, server) {
+    const { context } = await openContext(browser, phone, server);
+    try {
+        const page = await context.newPage();
+        const session = await context.newCDPSession(page);
+        await session.send("Network.enable");
+        await session.send("Network.emulateNetworkConditions", fourG);
+        await session.send("Emulation.setCPUThrottlingRate", { rate: phoneCpuSlowdown });
+        const first = await tapReady(page, server.url);
+        await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+        const back = await tapReady(page, server.url);
+        return { first, back };
+    } finally {
+        await context.close();
+    }
+}
+
 const spread = (values) => `${median(values).toFixed(0)} ms ` +
     `(${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)})`;
 const ratio = (value, base) => (value / base).toFixed(2) + "x";
@@ -134,8 +216,11 @@ try {
     // At one device pixel the software GPU draws a ninth of the pixels: what is left is the
     // game's own time.
     const onePixel = await tapTimes(browser, server, { ...phone, scale: 1 });
-    console.log("browser build (headless Chromium, software GPU, 844x390 at DPR 3, median of " +
-        `${runs}, lowest-highest)`);
+    const phones = [];
+    for (let run = 0; run < 3; ++run) phones.push(await phoneView(browser, server));
+    console.log("browser build (headless Chromium, software GPU, 390x844 at DPR 3, median of " +
+        `${runs}, lowest-highest; first frame: the first WebGL draw, then the next animation ` +
+        "frame)");
     console.log(`  first visit download, ${size.files} files: ${mb(size.raw)} raw, ` +
         `${mb(size.gzip)} gzip, ${mb(size.brotli)} brotli, ${mb(size.zstd)} zstd ` +
         "(target <= 10 MB compressed)");
@@ -145,6 +230,9 @@ try {
             `${ratio(median(game[start]), median(bare[start]))} (target <= 1.3x)` : "";
         console.log(`  first frame, ${start}: ${spread(game[start])}${against}`);
     }
+    console.log(`  phone's view (CPU slowed ${phoneCpuSlowdown}x, 4G: 9 Mbit/s down, 170 ms ` +
+        "round trip; 3 runs), navigation to the first tap that works: first visit " +
+        `${spread(phones.map((p) => p.first))}, return visit ${spread(phones.map((p) => p.back))}`);
     for (const [label, figures] of [["DPR 3", taps], ["DPR 1", onePixel]]) {
         console.log(`  tap to frame at ${label}, from the release: language -> quiz menu ` +
             `${spread(figures.toMenu)}, answer on the board ${spread(figures.answers)}`);

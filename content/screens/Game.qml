@@ -49,6 +49,19 @@ Item {
         iosUnitId: GameContent.adverts().iosUnitId
         androidUnitId: GameContent.adverts().androidUnitId
     }
+    // What a screen reader says as the quiz goes on: questions, outcomes, the results.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    SpokenFeedback {
+        quiz: manager
+        announcer: speech
+        texts: screen.texts
+        shownQuestion: question.text
+        resultsPanel: results.panel
+    }
 
     // Layout. The table stands upright (periods as rows) when the window is wide; it lies on
     // its side (groups as rows, periods as columns) where that gives bigger cells, as on a
@@ -177,18 +190,21 @@ Item {
             id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: texts.right_answers + ": " + text
+            Accessible.ignored: !visible
         }
         ScoreMark { kind: "wrong"; color: Colours.wrong; width: textSize * 0.9; height: width; Accessible.ignored: true }
         Text {
             id: wrongCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: texts.wrong_answers + ": " + text
+            Accessible.ignored: !visible
         }
         ScoreMark { kind: "time"; color: Colours.text; width: textSize; height: width; Accessible.ignored: true }
         Text {
             id: clock; text: "0 s"; color: Colours.text; font.pixelSize: textSize; font.bold: true
             Accessible.role: Accessible.StaticText
             Accessible.name: texts.seconds + ": " + parseInt(text)
+            Accessible.ignored: !visible
         }
     }
 
@@ -215,11 +231,13 @@ Item {
         styleColor: "#80000000"
         Accessible.role: Accessible.StaticText
         Accessible.name: texts.question + ": " + text
+        Accessible.ignored: !visible || text.length === 0
     }
 
     Legend {
         id: legend
-        visible: !saveNotice.visible && !reviewSide.visible
+        // The right-answer line takes its place for a moment.
+        visible: !saveNotice.visible && !reviewSide.visible && !rightCellNote.visible
         stacked: sideways
         x: sideways ? board.x + cellWidth * 0.1 : header.x
         y: sideways ? counters.y + counters.height + textSize : board.y + 2 * cellHeight
@@ -245,25 +263,36 @@ Item {
     Rectangle {
         id: rightCellNote
         objectName: "rightCellNote"
-        x: legend.x
+        // On its side it takes the whole width of the empty corner, for the longest names.
+        x: sideways ? board.x + cellWidth * 0.02 : legend.x
         y: legend.y
-        width: legend.width
+        width: sideways ? cellWidth * 2.96 : legend.width
         height: legend.height
         visible: rightCellMarker.visible
         opacity: rightCellMarker.opacity
-        radius: height * 0.25
+        radius: Math.min(width, height) * 0.25
         color: Colours.panel
         Text {
+            objectName: "rightCellLine"
             anchors.fill: parent
-            anchors.margins: parent.height * 0.1
+            anchors.topMargin: parent.height * 0.1
+            anchors.bottomMargin: parent.height * 0.1
+            anchors.leftMargin: Math.min(parent.height * 0.1, 2)
+            anchors.rightMargin: Math.min(parent.height * 0.1, 2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             color: Colours.text
             font.pixelSize: Math.max(12, legend.fontSize)
-            font.bold: true
-            // On its side the legend's place is a narrow column: the name wraps there.
-            wrapMode: Text.Wrap
+            // Bold where it has the room; the longest names fit the narrow column only in the
+            // regular face.
+            font.bold: !sideways
+            // On its side the legend's place is a narrow column: the line wraps there, between
+            // words only (in Thai by its own rules).
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
         }
@@ -289,6 +318,7 @@ Item {
         minimumPixelSize: 12
         Accessible.role: Accessible.StaticText
         Accessible.name: (screen.texts.question_of || "").arg(manager.questionNumber).arg(manager.questionCount)
+        Accessible.ignored: !visible
     }
     LeaveButton {
         id: leaveButton
@@ -342,6 +372,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: reviewBar.mistake ? reviewBar.mistake.question : ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Colours.text
                 font.pixelSize: Math.max(12, Math.min(textSize * 1.4, height * 0.6))
                 font.bold: true
@@ -383,6 +416,7 @@ Item {
             AnswerChip {
                 width: sideways ? parent.width : parent.width / 2
                 correct: true
+                spokenLabel: screen.texts.right_answer || ""
                 symbol: reviewBar.mistake ? reviewBar.mistake.answerSymbol : ""
                 name: reviewBar.mistake ? reviewBar.mistake.answerName : ""
                 fontSize: answers.chipSize
@@ -391,6 +425,7 @@ Item {
             AnswerChip {
                 width: sideways ? parent.width : parent.width / 2
                 correct: false
+                spokenLabel: screen.texts.you_tapped || ""
                 symbol: reviewBar.mistake ? reviewBar.mistake.tappedSymbol : ""
                 name: reviewBar.mistake ? reviewBar.mistake.tappedName : ""
                 fontSize: answers.chipSize

@@ -63,6 +63,9 @@ Item {
         width: screen.width - 2 * margin
         height: unit * 3
         text: "Valitse kysymysten määrä"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
         color: Colours.text
         font.pixelSize: unit * 1.6
         font.bold: true
@@ -84,7 +87,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         // Centred between the title and the language button when there is room.
         y: Math.max(titleLabel.y + titleLabel.height + unit,
-                    (titleLabel.y + titleLabel.height + languageButton.y - height) / 2)
+                    (titleLabel.y + titleLabel.height + ways.y - height) / 2)
         QuizModeChoice { id: mode10; texts: screen.texts; count: 10; method: "kymmenen"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
         QuizModeChoice { id: mode25; texts: screen.texts; count: 25; method: "kakskytviisi"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
         QuizModeChoice { id: mode50; texts: screen.texts; count: 50; method: "viisikymmenta"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
@@ -96,20 +99,54 @@ Item {
     SaveNoticeBar {
         unit: screen.unit * 0.8
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: languageButton.top
+        anchors.bottom: ways.top
         anchors.bottomMargin: screen.unit * 0.4
     }
 
-    PanelButton {
-        id: languageButton
-        objectName: "languageMenu"
-        target: menu
-        method: "vaihdaKieli"
-        label.text: "Kielivalikko"
-        width: Math.min(screen.width - 2 * margin, unit * 14)
-        height: unit * 2.6
+    // Beside the quizzes: a practice round, the table to look over, what the player knows,
+    // and the way back to the language choice. One row when wide, two when held upright.
+    Grid {
+        id: ways
+        readonly property int count: 4
+        columns: portrait ? 2 : count
+        spacing: unit * 0.5
+        readonly property real buttonWidth: Math.min(unit * 12,
+            (screen.width - 2 * margin - (columns - 1) * spacing) / columns)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: margin
+        PanelButton {
+            objectName: "practise"
+            target: menu
+            method: "practise"
+            label.text: screen.texts.practise || ""
+            width: ways.buttonWidth
+            height: unit * 2.6
+        }
+        PanelButton {
+            objectName: "explore"
+            target: menu
+            method: "explore"
+            label.text: screen.texts.explore || ""
+            width: ways.buttonWidth
+            height: unit * 2.6
+        }
+        PanelButton {
+            objectName: "whatYouKnow"
+            target: menu
+            method: "showKnowledge"
+            label.text: screen.texts.what_you_know || ""
+            width: ways.buttonWidth
+            height: unit * 2.6
+        }
+        PanelButton {
+            id: languageButton
+            objectName: "languageMenu"
+            target: menu
+            method: "vaihdaKieli"
+            label.text: "Kielivalikko"
+            width: ways.buttonWidth
+            height: unit * 2.6
+        }
     }
 }

@@ -62,6 +62,9 @@ Item {
         width: screen.width - 2 * margin
         height: buttonHeight * 1.1
         text: "Element Quiz"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
         color: Colours.text
         font.pixelSize: buttonHeight * 0.6
         font.bold: true

@@ -12,7 +12,13 @@ Item {
     property real fontSize: 14
     property color ink: Colours.text
     property bool stacked: false
+    // What a screen reader says before the element ("Right answer"); none: the chip is read
+    // as part of what holds it.
+    property string spokenLabel
     readonly property real spacing: fontSize * 0.35
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spokenLabel + ": " + symbol + " " + name
+    Accessible.ignored: !visible || spokenLabel.length === 0
     height: stacked ? head.height + nameLabel.implicitHeight
                     : Math.max(head.height, nameLabel.implicitHeight)
 

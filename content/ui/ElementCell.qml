@@ -8,6 +8,8 @@ ButtonArea {
     required property string symbol
     required property int kind
 
+    // Typing the symbol moves the keyboard focus here.
+    typeAhead: symbol
     Accessible.role: Accessible.Button
     Accessible.name: symbol + " " + number
     Accessible.onPressAction: trigger()
@@ -20,6 +22,6 @@ ButtonArea {
         ink: Colours.ink(cell.kind)
         pressedFill: Colours.pressed
         pressed: cell.pressed
-        focused: cell.activeFocus
+        focused: cell.focusShown
     }
 }

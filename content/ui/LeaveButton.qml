@@ -13,14 +13,15 @@ ButtonArea {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {
         anchors.fill: parent
         radius: Math.min(width, height) * 0.2
         color: button.pressed ? Colours.buttonPressed : Colours.button
-        border.width: button.activeFocus ? 3 : 1
-        border.color: button.activeFocus ? Colours.pressed : "#80FFFFFF"
+        border.width: button.focusShown ? 3 : 1
+        border.color: button.focusShown ? Colours.pressed : "#80FFFFFF"
     }
     TextMetrics {
         id: smallest

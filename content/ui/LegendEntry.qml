@@ -16,6 +16,7 @@ Item {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: name.text
+    Accessible.ignored: !visible
 
     Rectangle {
         id: swatch

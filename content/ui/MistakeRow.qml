@@ -19,6 +19,7 @@ ButtonArea {
                      + " " + modelData.answerName + ". " + (texts.you_tapped || "") + ": "
                      + modelData.tappedSymbol + " " + modelData.tappedName
     Accessible.description: texts.show_on_board || ""
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {
@@ -26,7 +27,7 @@ ButtonArea {
         anchors.bottomMargin: row.fontSize * 0.2
         radius: row.fontSize * 0.4
         color: row.pressed ? Colours.buttonPressed : "#26FFFFFF"
-        border.width: row.activeFocus ? 3 : 0
+        border.width: row.focusShown ? 3 : 0
         border.color: Colours.pressed
     }
     Column {

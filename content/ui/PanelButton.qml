@@ -11,14 +11,15 @@ ButtonArea {
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
+    Accessible.ignored: !visible
     Accessible.onPressAction: trigger()
 
     Rectangle {
         anchors.fill: parent
         radius: height * 0.2
         color: button.pressed ? Colours.buttonPressed : Colours.button
-        border.width: button.activeFocus ? 3 : 1
-        border.color: button.activeFocus ? Colours.pressed : "#80FFFFFF"
+        border.width: button.focusShown ? 3 : 1
+        border.color: button.focusShown ? Colours.pressed : "#80FFFFFF"
     }
     Text {
         id: caption

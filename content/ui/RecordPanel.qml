@@ -21,6 +21,7 @@ Rectangle {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: summary
+    Accessible.ignored: !visible
 
     // The values the menu writes. The texts that draw them are made only while the panel
     // shows, so that a player with no record yet loads no font for them.

@@ -17,6 +17,7 @@ Row {
     Accessible.role: Accessible.StaticText
     Accessible.name: titleLabel.text + ": " + (texts.right_answers || "") + " " + correctLabel.text + ", "
         + (texts.wrong_answers || "") + " " + wrongLabel.text + ", " + (texts.seconds || "") + " " + secondsLabel.text
+    Accessible.ignored: !visible
     // A title too long for its room goes on to a second line rather than below 12 px.
     height: Math.max(fontSize * 1.6, twoLines ? 2.8 * 12 : 0)
     TextMetrics { id: widthAt12; font.pixelSize: 12; font.bold: true; text: titleLabel.text }

@@ -63,6 +63,9 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Peli päättyi"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Colours.text
                 font.pixelSize: card.fontSize * 1.4
                 font.bold: true
@@ -80,6 +83,9 @@ Item {
                       ? (results.texts.new_record || "") + " " + (results.texts.first_record || "")
                       : (results.texts.new_record || "")
                 color: Colours.pressed
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 font.pixelSize: card.fontSize * 1.1
                 font.bold: true
                 wrapMode: Text.Wrap
@@ -136,7 +142,7 @@ Item {
             x: results.wide ? card.summaryWidth : card.padding
             y: results.wide ? card.padding : summary.y + summary.height + card.fontSize * 0.6
             width: results.wide ? card.width - card.summaryWidth - card.padding : card.width - 2 * card.padding
-            height: (results.wide ? card.height - card.padding : buttons.y - card.fontSize * 0.6) - y
+            height: (results.wide ? card.height - card.padding : knowledgeButton.y - card.fontSize * 0.6) - y
 
             Rectangle {
                 anchors.fill: parent
@@ -150,6 +156,9 @@ Item {
                 height: card.fontSize * 2
                 verticalAlignment: Text.AlignVCenter
                 text: results.quiz.review.empty ? (results.texts.no_mistakes || "") : (results.texts.your_mistakes || "")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Colours.text
                 font.pixelSize: card.fontSize * 1.05
                 font.bold: true
@@ -181,6 +190,19 @@ Item {
                 width: Math.min(mistakeList.width, mistakeList.height) * 0.4
                 height: width
             }
+        }
+
+        // The way to the board of what the player knows, above the two ways on.
+        PanelButton {
+            id: knowledgeButton
+            objectName: "resultsKnowledge"
+            target: results.quiz
+            method: "showKnowledge"
+            label.text: results.texts.what_you_know || ""
+            x: card.padding
+            y: buttons.y - card.fontSize * 0.5 - height
+            width: buttons.width
+            height: Math.max(34, card.fontSize * 2)
         }
 
         Row {

@@ -32,6 +32,9 @@ Rectangle {
         sourceComponent: Text {
             objectName: "saveNotice"
             text: notice.message
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             width: Math.min(implicitWidth, bar.maximumWidth - 2 * bar.sidePadding)
             color: "#FFFFFF"
             font.pixelSize: bar.unit * 0.9

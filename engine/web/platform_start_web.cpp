@@ -66,6 +66,10 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 
 } // namespace
 
+std::optional<QString> windowSystemProblem(const QStringList&, const QProcessEnvironment&) {
+    return std::nullopt;
+}
+
 void preparePlatform() {
     registerFonts();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);

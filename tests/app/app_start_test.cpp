@@ -174,6 +174,9 @@ void AppStartTest::withoutDisplay_data() {
         << "";
     QTest::newRow("bad quiz length") << QStringList{"--questions", "12"} << 1 << ""
                                      << "--questions takes 10, 25, 50, 75 or 100";
+    // Qt itself would abort here; the game says what to do.
+    QTest::newRow("a start") << QStringList{} << 1 << ""
+                             << "set QT_QPA_PLATFORM=offscreen to run without a window";
 }
 
 void AppStartTest::withoutDisplay() {

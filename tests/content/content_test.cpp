@@ -19,6 +19,49 @@ QString where(const QString& code, int entry, const QString& text) {
     return QStringLiteral("%1 entry %2 \"%3\"").arg(code).arg(entry + 1).arg(text);
 }
 
+// A word folded for comparing stems: lower case, without accents or other marks.
+QString folded(const QString& word) {
+    QString plain;
+    for (const QChar c : word.toLower().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    return plain;
+}
+
+QStringList wordsOf(const QString& text) {
+    QStringList words;
+    QString word;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if (c.isLetter() || c.category() == QChar::Mark_NonSpacing ||
+            c.category() == QChar::Mark_SpacingCombining) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << folded(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Whether a question gives its answer away: it holds the answer's name, or a word that starts
+// with the stem of one of the name's words, as a declined or inflected form does ("Titanen"
+// for "Titaan", "Σελήνη" for "Σελήνιο"). The stem is the word without its last two letters,
+// and at least three letters long. Languages written without spaces between words, and
+// Vietnamese, whose words are syllables that do not inflect, are compared whole.
+QString nameIn(const QString& question, const QString& name, const QString& code) {
+    if (question.contains(name, Qt::CaseInsensitive)) return name;
+    const QStringList whole{QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("th"),
+                            QStringLiteral("vi"), QStringLiteral("zh"), QStringLiteral("zhtw")};
+    if (whole.contains(code)) return {};
+    const QStringList words = wordsOf(question);
+    for (const QString& nameWord : wordsOf(name)) {
+        if (nameWord.size() < 4) continue;
+        const QString stem = nameWord.left(std::max<qsizetype>(3, nameWord.size() - 2));
+        for (const QString& word : words)
+            if (word.startsWith(stem)) return word;
+    }
+    return {};
+}
+
 QFont boldGameFont() {
     QFont font(QStringLiteral("Noto Sans"));
     font.setBold(true);
@@ -136,11 +179,20 @@ void ContentTest::banks() {
                  qPrintable(where(code, i, text) + QStringLiteral(" cannot draw ") + missing));
     }
     // Past the element names come the facts; none may give its answer away by naming it.
+    // Where a word only looks like the name: bank lines, each listed once with its reason.
+    QSet<int> unlike;
+    for (const QStringList& row : readTable(QStringLiteral("fact-stem-exceptions.tsv"))) {
+        const QStringList codes = row.value(1).split(QLatin1Char(' '));
+        if (codes.contains(QStringLiteral("*")) || codes.contains(code))
+            unlike.insert(row.value(0).toInt());
+    }
     const QList<int> answers = content_.catalog().answers;
     for (int i = 118; i < bank.size(); ++i) {
         const QString& name = bank[answers[i] - 1];
-        QVERIFY2(!bank[i].contains(name, Qt::CaseInsensitive),
-                 qPrintable(where(code, i, bank[i]) + QStringLiteral(" names its answer ") + name));
+        const QString found = nameIn(bank[i], name, code);
+        QVERIFY2(found.isEmpty() || (found != name && unlike.contains(i + 1)),
+                 qPrintable(where(code, i, bank[i]) + QStringLiteral(" names its answer ") + name +
+                            QStringLiteral(" as ") + found));
     }
 }
 

@@ -299,7 +299,12 @@ void FileStoreTest::killedWriterLeavesWholeGroups() {
         QVERIFY2(stored == reported || stored == reported + 1,
                  qPrintable(where + QStringLiteral(", stored %1").arg(stored)));
         for (const std::int32_t mode : settings::kQuizModes) {
-            const auto record = settings::readRecord(store, mode);
+            // The three keys as stored: the rounds soon pass a quiz's length.
+            std::optional<settings::Record> record;
+            if (store.hasKey(settings::correctKey(mode)))
+                record = settings::Record{store.getInt(settings::correctKey(mode)),
+                                          store.getInt(settings::wrongKey(mode)),
+                                          store.getInt(settings::secondsKey(mode))};
             QVERIFY2(record.has_value() == (stored > 0), qPrintable(where));
             if (!record) continue;
             const QString got = QStringLiteral("%1: mode %2 holds %3/%4/%5 in round %6")

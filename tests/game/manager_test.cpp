@@ -198,8 +198,11 @@ void ManagerTest::storedCountsOutsideTheQuizLengths() {
     QCOMPARE(game.sequences.sequences.size(), std::size_t(2));
     game.waitOneSecond();
     QVERIFY(game.shown("endScreen"));
-    // Only the five quiz lengths keep a record.
-    QCOMPARE(game.store.values.size(), 1);
+    // Only the five quiz lengths keep a record: beside the player's history, only the count.
+    QStringList settingsKeys;
+    for (const QString& key : game.store.values.keys())
+        if (!learning::isHistoryKey(key)) settingsKeys << key;
+    QCOMPARE(settingsKeys, QStringList{settings::kQuestionCount});
 }
 
 void ManagerTest::wholeSeconds_data() {
@@ -337,9 +340,10 @@ void ManagerTest::recordPresence() {
     QFETCH(bool, loaded);
     GameScreenFixture game;
     game.store.setInt(settings::kQuestionCount, 10);
-    int value = 6;
+    // A record of 6 right and 4 wrong in 8 seconds, or a part of it.
+    const QHash<QString, int> record{{correctKey(10), 6}, {wrongKey(10), 4}, {secondsKey(10), 8}};
     for (const QString& key : storedKeys)
-        game.store.setInt(key, value++);
+        game.store.setInt(key, record.value(key, 6));
     // What the screen content starts the record with.
     game.manager.oikEnnatys = -1;
     game.manager.vaarEnnatys = -2;
@@ -347,7 +351,7 @@ void ManagerTest::recordPresence() {
     game.open();
     if (loaded) {
         QCOMPARE(game.manager.oikEnnatys, 6);
-        QCOMPARE(game.manager.vaarEnnatys, 7);
+        QCOMPARE(game.manager.vaarEnnatys, 4);
         QCOMPARE(game.manager.timeEnnatys, 8);
     } else {
         QCOMPARE(game.manager.oikEnnatys, -1);
@@ -466,7 +470,9 @@ void ManagerTest::languageRows() {
         fakes::field(game.manager, label)->setProperty("text", QStringLiteral("content"));
     game.random.script = {0, 0};
     game.open();
-    QCOMPARE(game.manager.lang, code);
+    // A code no row has counts as no language at all.
+    const bool known = code == QLatin1String("fi") || game.manager.textLanguage() != "fi";
+    QCOMPARE(game.manager.lang, known ? code : QString());
     QTEST(game.text("kysymys"), "question");
     QTEST(game.text("epametalli"), "nonmetal");
     QTEST(game.text("enkka"), "recordTitle");

@@ -5,8 +5,8 @@
 #include "../support/record_keys.h"
 #include "menus/language_controller.h"
 #include "menus/quiz_menu.h"
-#include "services/languages.h"
 #include "services/backdrop_picker.h"
+#include "services/languages.h"
 #include "services/settings_keys.h"
 
 #include <QFile>
@@ -53,6 +53,7 @@ class MenusTest : public QObject {
     Q_OBJECT
 private slots:
     void freshInstallWaitsForAChoice();
+    void storedLanguagePassesStraightOn_data();
     void storedLanguagePassesStraightOn();
     void languageButtons_data();
     void languageButtons();
@@ -78,13 +79,28 @@ void MenusTest::freshInstallWaitsForAChoice() {
              menu.screen.taustat[13]);
 }
 
+void MenusTest::storedLanguagePassesStraightOn_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("Swedish") << QVariant(QStringLiteral("sv")) << true;
+    // A value that names none of the languages is no language: the player chooses.
+    QTest::newRow("unknown code") << QVariant(QStringLiteral("xx")) << false;
+    QTest::newRow("upper case") << QVariant(QStringLiteral("SV")) << false;
+    QTest::newRow("a number") << QVariant(5) << false;
+}
+
 void MenusTest::storedLanguagePassesStraightOn() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, passes);
     MenuFixture<LanguageController> menu;
-    menu.store.setText(settings::kLanguage, QStringLiteral("xx"));
+    if (stored.typeId() == QMetaType::Int)
+        menu.store.setInt(settings::kLanguage, stored.toInt());
+    else
+        menu.store.setText(settings::kLanguage, stored.toString());
     menu.store.writes = 0;
     menu.open();
-    QCOMPARE(menu.loader.loads, QStringList{QStringLiteral("GameMenu")});
-    QCOMPARE(menu.screen.lang, QStringLiteral("xx"));
+    QCOMPARE(menu.loader.loads, passes ? QStringList{QStringLiteral("GameMenu")} : QStringList());
+    QCOMPARE(menu.screen.lang, passes ? stored.toString() : QString());
     QCOMPARE(menu.click.plays, 0);
     QCOMPARE(menu.store.writes, 0);
 }
@@ -225,7 +241,10 @@ void MenusTest::quizMenuTexts() {
     for (const char* label : {"title", "kieli"})
         fakes::field(menu.screen, label)->setProperty("text", QStringLiteral("content"));
     menu.open();
-    QCOMPARE(menu.screen.lang, code);
+    const bool known =
+        std::any_of(kLanguages.begin(), kLanguages.end(),
+                    [&code](const Language& row) { return code == QLatin1String(row.code); });
+    QCOMPARE(menu.screen.lang, known ? code : QString());
     QTEST(menu.text("title"), "title");
     QTEST(menu.text("kieli"), "languageButton");
 }

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Builds the game's Debian package from a build folder and checks it as a user's machine
-would get it: lintian finds no error, the desktop entry and the AppStream metainfo are valid
-and point at files the package ships, every icon is the size its folder says, and the
-installed program answers --help and --version with no display, then starts offscreen to
-its first frame. While it runs, every file it opens from the system must come from a
-package it depends on (directly or through their dependencies).
+would get it: lintian finds no error and no warning, the desktop entry and the AppStream
+metainfo are valid and point at files the package ships, every icon is the size its folder
+says, the program and its library are hardened as Debian's own packages are (bound at
+start, read-only relocations, checked libc calls), and the installed program answers
+--help and --version with no display, says what to do rather than crash when it has no
+display to start on, then starts offscreen to its first frame. While it runs, every file it
+opens from the system must come from a package it depends on (directly or through their
+dependencies). Then `cmake --install --strip` of the same build: a stripped program that
+finds its library from where it is installed.
 
 Usage: check_package.py BUILD_DIR
 """
@@ -49,11 +53,37 @@ def field(deb, name):
 
 
 def check_lintian(deb):
-    # Lintian's errors break Debian policy; its warnings and notes are read by people.
-    result = run(["lintian", "--fail-on", "error", "--suppress-tags",
+    # Lintian's errors break Debian policy, its warnings are faults all the same; its notes
+    # and pedantic remarks are read by people.
+    result = run(["lintian", "--fail-on", "error,warning", "--suppress-tags",
                   "spelling-error-in-binary", str(deb)])
     print(result.stdout, end="")
-    check(result.returncode == 0, "lintian reports errors:\n" + result.stdout + result.stderr)
+    check(result.returncode == 0,
+          "lintian reports errors or warnings:\n" + result.stdout + result.stderr)
+
+
+def elf_files(root):
+    return [path for path in sorted(root.rglob("*"))
+            if path.is_file() and not path.is_symlink() and path.read_bytes()[:4] == b"\x7fELF"]
+
+
+def check_hardening(root):
+    """What dpkg-buildflags' hardening=+all leaves in a binary, as readelf shows it."""
+    binaries = elf_files(root)
+    check(len(binaries) >= 2, f"the package has {len(binaries)} ELF files, not the program "
+          "and its sound library")
+    for binary in binaries:
+        name = binary.relative_to(root)
+        dynamic = run(["readelf", "--wide", "--dynamic", str(binary)]).stdout
+        headers = run(["readelf", "--wide", "--program-headers", str(binary)]).stdout
+        symbols = run(["readelf", "--wide", "--dyn-syms", str(binary)]).stdout
+        check(re.search(r"\(FLAGS\)\s.*\bBIND_NOW\b|\(FLAGS_1\)\s.*\bNOW\b", dynamic),
+              f"{name} is not bound at start (no BIND_NOW: -Wl,-z,now)")
+        check("GNU_RELRO" in headers, f"{name} has no read-only relocations (-Wl,-z,relro)")
+        check("__stack_chk_fail" in symbols, f"{name} has no stack protector")
+        if binary.parent.name in ("games", "bin"):
+            check(re.search(r"\b__\w+_chk\b", symbols.replace("__stack_chk_fail", "")),
+                  f"{name} calls no checked libc function (-D_FORTIFY_SOURCE)")
 
 
 def png_size(path):
@@ -119,6 +149,14 @@ def check_answers_without_display(program, version, settings):
         result = run([str(program), argument], env=environment, timeout=60)
         check(result.returncode == 0 and expected in result.stdout,
               f"{argument} with no display: exit {result.returncode}, {result.stdout!r} "
+              f"{result.stderr!r}")
+    # A start with no display at all, and with one that nothing serves: Qt would abort.
+    for extra, expected in (({}, "DISPLAY, which is not set"),
+                            ({"DISPLAY": ":9999"}, "no X server answers on DISPLAY=:9999")):
+        result = run([str(program)], env={**environment, **extra}, timeout=60)
+        check(result.returncode == 1 and expected in result.stderr and
+              "QT_QPA_PLATFORM=offscreen" in result.stderr,
+              f"a start with no display ({extra or 'none'}): exit {result.returncode}, "
               f"{result.stderr!r}")
 
 
@@ -246,6 +284,29 @@ def check_start_and_dependencies(program, root, depends, settings, work):
           "the installed program drew its texts with no font from its dependencies")
 
 
+def check_cmake_install(build, work):
+    """cmake --install --strip, as the README has it, into a folder of its own."""
+    prefix = work / "prefix"
+    result = run(["cmake", "--install", str(build), "--strip", "--prefix", str(prefix)])
+    if not check(result.returncode == 0, "cmake --install: " + result.stdout + result.stderr):
+        return
+    programs = [path for path in elf_files(prefix) if path.name == "element-quiz"]
+    if not check(len(programs) == 1, f"cmake --install put {len(programs)} programs"):
+        return
+    program = programs[0]
+    sections = run(["readelf", "--wide", "--sections", str(program)]).stdout
+    check(".symtab" not in sections and ".debug_info" not in sections,
+          f"cmake --install --strip left {program.name} unstripped "
+          f"({program.stat().st_size / 1e6:.1f} MB)")
+    # The program looks for its library by a path from its own folder, compiled in (as a
+    # QString literal: UTF-16).
+    name = re.escape("libenginesound.so".encode("utf-16-le"))
+    paths = re.findall(rb"(?:[\w./-]\x00)*" + name, program.read_bytes())
+    relative = [path.decode("utf-16-le") for path in paths if not path.startswith(b"/")]
+    check(relative and (program.parent / relative[0]).is_file(),
+          f"the installed program looks for its library at {relative}, which is not beside it")
+
+
 def main():
     build = pathlib.Path(sys.argv[1]).resolve()
     with tempfile.TemporaryDirectory(prefix="element-quiz-package-") as folder:
@@ -258,6 +319,7 @@ def main():
         root = work / "root"
         extracted = run(["dpkg-deb", "--extract", str(deb), str(root)])
         check(extracted.returncode == 0, "dpkg-deb --extract: " + extracted.stderr)
+        check_hardening(root)
         program_name = check_desktop_files(root, version)
         program = next((root / folder / program_name for folder in ("usr/games", "usr/bin")
                         if program_name and (root / folder / program_name).is_file()), None)
@@ -266,6 +328,7 @@ def main():
             settings.mkdir()
             check_answers_without_display(program, version, str(settings))
             check_start_and_dependencies(program, root, depends, str(settings), work)
+        check_cmake_install(build, work)
     print(f"{'FAILED' if failures else 'passed'}: {len(failures)} problems with the package")
     return 1 if failures else 0
 

@@ -34,11 +34,34 @@ QByteArray table(const Entries& entries) {
     return "{\n" + lines.join(",\n") + "\n}\n";
 }
 
-QByteArray intactWith(const QByteArray& key, const QByteArray& value) {
+// One line, as the game writes it.
+QByteArray compactTable(const Entries& entries) {
+    QByteArrayList pairs;
+    for (const auto& [key, value] : entries)
+        pairs << '"' + key + "\":" + value;
+    return '{' + pairs.join(',') + '}';
+}
+
+// A file of the game's keys with another beside them, `bytes` long, as the game writes it.
+QByteArray compactTableOf(Entries entries, qsizetype bytes) {
+    entries.push_back({"pad", "\"\""});
+    std::sort(entries.begin(), entries.end());
+    const auto pad = std::find_if(entries.begin(), entries.end(),
+                                  [](const auto& entry) { return entry.first == "pad"; });
+    pad->second = '"' + QByteArray(bytes - compactTable(entries).size() - 2, 'x') + '"';
+    return compactTable(entries);
+}
+
+QByteArray intactWith(const Entries& changed) {
     Entries entries = kIntact;
     for (auto& entry : entries)
-        if (entry.first == key) entry.second = value;
+        for (const auto& [key, value] : changed)
+            if (entry.first == key) entry.second = value;
     return table(entries);
+}
+
+QByteArray intactWith(const QByteArray& key, const QByteArray& value) {
+    return intactWith(Entries{{key, value}});
 }
 
 QString menuTitle(const QString& code) {
@@ -83,6 +106,17 @@ QList<Case> cases() {
     duplicated.prepend({"oikEnnatys10", "9"});
     Entries padded = kIntact;
     padded.push_back({"pad", '"' + QByteArray(10 << 20, 'x') + '"'});
+    // Keys of other programs, each short: written out with a line and an indent each, the
+    // file would pass the read cap.
+    Entries many = kIntact;
+    for (int i = 0; i < 80000; ++i)
+        many.push_back({"e" + QByteArray::number(i + 100000), "1"});
+    const QByteArray nearCap = compactTable(many);
+    // Quizzes of 10 chosen, none played yet.
+    Entries noRecordOf10{{"kysymyksiaAlussa", "10"}};
+    for (const auto& entry : kIntact)
+        if (!entry.first.endsWith("10") && entry.first != "kysymyksiaAlussa")
+            noRecordOf10.push_back(entry);
     return {
         {"intact file", intact, "en", kBothRecords, 25, false},
         {"cut short", intact.left(intact.size() / 2), "", "", 0, true},
@@ -100,22 +134,38 @@ QList<Case> cases() {
          true},
         {"quiz length written as a float", intactWith("kysymyksiaAlussa", "25.0"), "en",
          kBothRecords, 25, false},
-        // The store reads a text where a number belongs as 0.
-        {"text as a record count", intactWith("oikEnnatys10", "\"seven\""), "en",
-         "10=0/3/42 s;25=20/5/150 s", 25, false},
-        // Stored numbers are shown as they are, without a range test.
-        {"negative record count", intactWith("oikEnnatys10", "-7"), "en",
-         "10=-7/3/42 s;25=20/5/150 s", 25, false},
+        // A record no quiz could end with counts as none: not shown, and beaten by any real
+        // result. The store reads a text where a number belongs as 0: 0 + 3 is not 10.
+        {"text as a record count", intactWith("oikEnnatys10", "\"seven\""), "en", "25=20/5/150 s",
+         25, false},
+        {"negative record count", intactWith("oikEnnatys10", "-7"), "en", "25=20/5/150 s", 25,
+         false},
         {"record above its quiz length", intactWith("oikEnnatys25", "2147483647"), "en",
-         "10=7/3/42 s;25=2147483647/5/150 s", 25, false},
-        {"negative record time", intactWith("timeEnnatys10", "-42"), "en",
-         "10=7/3/-42 s;25=20/5/150 s", 25, false},
+         "10=7/3/42 s", 25, false},
+        {"500 right and -490 wrong of 10",
+         intactWith({{"oikEnnatys10", "500"}, {"vaarEnnatys10", "-490"}}), "en", "25=20/5/150 s",
+         25, false},
+        {"11 right of 10", intactWith({{"oikEnnatys10", "11"}, {"vaarEnnatys10", "-1"}}), "en",
+         "25=20/5/150 s", 25, false},
+        {"right and wrong short of the quiz", intactWith("vaarEnnatys25", "4"), "en", "10=7/3/42 s",
+         25, false},
+        {"negative record time", intactWith("timeEnnatys10", "-42"), "en", "25=20/5/150 s", 25,
+         false},
+        {"lowest 32-bit record time", intactWith("timeEnnatys25", "-2147483648"), "en",
+         "10=7/3/42 s", 25, false},
         {"fractional record time", intactWith("timeEnnatys25", "150.5"), "en", "10=7/3/42 s", 25,
          true},
-        // The screens keep their own Finnish texts for a language they do not know.
-        {"number as the language", intactWith("lang", "5"), "fi", kBothRecords, 25, false},
+        // A value that names none of the languages is no language: the player chooses one.
+        {"number as the language", intactWith("lang", "5"), "", kBothRecords, 25, false},
+        {"unknown language code", intactWith("lang", "\"xx\""), "", kBothRecords, 25, false},
         {"keys given twice", table(duplicated), "en", kBothRecords, 25, true},
         {"10 MB file", table(padded), "", "", 0, true},
+        // The file written back is one the game reads, every key kept while they fit.
+        {"many keys of others near the read cap", nearCap, "en", kBothRecords, 25, false},
+        // A new record would take it past the cap: the keys of others go, the game's stay.
+        {"a new record would pass the read cap",
+         compactTableOf(noRecordOf10, FileStore::kMaxFileBytes - 20), "en", "25=20/5/150 s", 10,
+         true},
     };
 }
 
@@ -224,6 +274,7 @@ void BadSettingsTest::quizMenuShowsWhatItCanRead() {
 
         const FileStore after(folder->path());
         QVERIFY2(after.warning().isEmpty(), qPrintable(after.warning()));
+        QCOMPARE(after.getText(settings::kLanguage), language);
         QCOMPARE(recordText(settings::readRecord(after, 10)), result);
         QCOMPARE(after.getInt(settings::kQuestionCount), 10);
         for (const std::int32_t mode : settings::kQuizModes)

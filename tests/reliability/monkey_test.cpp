@@ -15,6 +15,7 @@
 #include "engine/button_area.h"
 #include "game/manager.h"
 #include "services/languages.h"
+#include "services/learning_history.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
@@ -40,7 +41,8 @@ constexpr int kDefaultEvents = 100000;
 constexpr int kQuotedFaults = 12;
 
 const QSize kWindowSizes[] = {{1170, 540}, {844, 390}, {568, 320}, {390, 844}, {1024, 768}};
-const char* const kScreens[] = {"LanguageMenu", "GameMenu", "Game"};
+const char* const kScreens[] = {"LanguageMenu", "GameMenu", "Game",
+                                "Practice",     "Explore",  "Knowledge"};
 
 const Qt::Key kKeys[] = {Qt::Key_Space,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
                          Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Back,  Qt::Key_A,
@@ -127,6 +129,9 @@ public:
                 if (!it->isDouble() || !settings::isQuizMode(it->toInt()))
                     found << QStringLiteral("\"kysymyksiaAlussa\" holds %1")
                                  .arg(it->toVariant().toString());
+            } else if (learning::isHistoryKey(key)) {
+                if (!it->isString() || !learning::parseProgress(it->toString()))
+                    found << QStringLiteral("\"%1\" holds %2").arg(key, it->toVariant().toString());
             } else if (!isRecordKey(key)) {
                 found << QStringLiteral("a key the game does not use: \"%1\"").arg(key);
             }
@@ -304,7 +309,7 @@ void Monkey::restart(Player& p) {
     // Now and then a language and a quiz length are already stored, as after an earlier
     // session; the game may also be started straight on a later screen.
     engine::FileStore& store = p.game->runtime().store();
-    QString first = QString::fromLatin1(kScreens[pick(3)]);
+    QString first = QString::fromLatin1(kScreens[pick(int(std::size(kScreens)))]);
     if (chance(0.4)) first = QStringLiteral("LanguageMenu");
     if (chance(0.5) || first == QLatin1String("Game")) {
         if (chance(0.8))

@@ -1,10 +1,13 @@
 // What a screen reader gets from the game, read through Qt's accessibility interfaces as an
 // assistive tool reads them: every button has its role and a name in the player's language,
-// a cell reads its symbol and number, the question and the counters say what they are, and
-// their changes are announced.
+// a cell reads its symbol and number, the question and the counters say what they are,
+// nothing hidden is in the tree, and each question, outcome and the results are announced
+// (what readers do with the announcements: tests/accessibility/spoken_events_test.py).
 
 #include "../support/screen_harness.h"
+#include "engine/announcer.h"
 #include "game/manager.h"
+#include "game/spoken_feedback.h"
 #include "services/game_content.h"
 #include "services/settings_keys.h"
 
@@ -24,20 +27,29 @@ struct Node {
     QObject* object;
 };
 
-// The accessible tree under the window, as a flat list.
-void collect(QAccessibleInterface* at, QList<Node>& into, int depth = 0) {
+// The accessible tree under the window, as a flat list; what it holds hidden goes to `hidden`.
+void collect(QAccessibleInterface* at, QList<Node>& into, QStringList& hidden, int depth = 0) {
     if (!at || depth > 64) return;
-    if (at->isValid() && !at->state().invisible)
-        into.push_back({at->role(), at->text(QAccessible::Name), at->text(QAccessible::Description),
-                        at->object()});
+    if (at->isValid()) {
+        if (at->state().invisible)
+            hidden << QStringLiteral("%1 \"%2\"")
+                          .arg(int(at->role()))
+                          .arg(at->text(QAccessible::Name));
+        else
+            into.push_back({at->role(), at->text(QAccessible::Name),
+                            at->text(QAccessible::Description), at->object()});
+    }
     for (int i = 0; i < at->childCount(); ++i)
-        collect(at->child(i), into, depth + 1);
+        collect(at->child(i), into, hidden, depth + 1);
 }
 
+// The tree, checked to hold nothing that is not on the screen.
 QList<Node> readTree(ScreenHarness& game) {
     QList<Node> nodes;
-    collect(QAccessible::queryAccessibleInterface(&game.runtime().window()), nodes);
-    return nodes;
+    QStringList hidden;
+    collect(QAccessible::queryAccessibleInterface(&game.runtime().window()), nodes, hidden);
+    if (!hidden.isEmpty()) qWarning("hidden in the tree: %s", qPrintable(hidden.join(u", ")));
+    return hidden.isEmpty() ? nodes : QList<Node>();
 }
 
 const Node* nodeNamed(const QList<Node>& nodes, QAccessible::Role role, const QString& name) {
@@ -59,21 +71,18 @@ QString ownText(ScreenHarness& game, const QString& code, const char* key) {
     return game.session().content().ownTexts(code).value(QString::fromLatin1(key)).toString();
 }
 
-// Counts the changes of an item's accessible name: each one is sent to assistive tools as a
-// name-changed event, which only reach a platform's screen reader bridge (there is none
-// offscreen), so they are counted where Qt sends them from.
+// What the screen's announcer has readers say, in order.
 class Announcements {
 public:
-    explicit Announcements(QObject* item) {
-        for (QObject* child : item->children())
-            if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                spy_ = std::make_unique<QSignalSpy>(child, SIGNAL(nameChanged()));
-    }
-    bool watching() const { return spy_ && spy_->isValid(); }
-    int count() const { return spy_ ? int(spy_->count()) : 0; }
+    explicit Announcements(ScreenHarness& game)
+        : spy_(game.runtime().screens().currentScreen()->findChild<engine::Announcer*>(),
+               &engine::Announcer::spoken) {}
+    bool watching() const { return spy_.isValid(); }
+    int count() const { return int(spy_.count()); }
+    QString last() const { return spy_.isEmpty() ? QString() : spy_.last().at(0).toString(); }
 
 private:
-    std::unique_ptr<QSignalSpy> spy_;
+    QSignalSpy spy_;
 };
 
 QObject* field(const QObject* controller, const char* name) {
@@ -130,23 +139,38 @@ void AccessibilityTest::gameScreen() {
     QVERIFY(nodeNamed(tree, QAccessible::StaticText,
                       ownText(game, code, "seconds") + QStringLiteral(": 0")));
 
-    // A right answer changes the count and the question: both are announced, and the
-    // wrong answers, unchanged, are not.
-    Announcements right(field(manager, "oikeita")), wrong(field(manager, "vaaria")),
-        clock(field(manager, "aika")), asked(field(manager, "kysymys"));
-    QVERIFY(right.watching() && wrong.watching() && clock.watching() && asked.watching());
+    // The first question is announced once the screen has settled, then each outcome with
+    // the question after it; the counters change in the tree.
+    Announcements said(game);
+    QVERIFY(said.watching());
+    QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 5000);
+    QCOMPARE(said.last(), question);
     QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
-    QTRY_COMPARE(right.count(), 1);
-    QCOMPARE(asked.count(), 1);
-    QCOMPARE(wrong.count(), 0);
+    QTRY_COMPARE(said.count(), 2);
+    const QString asked =
+        ownText(game, code, "question") + QStringLiteral(": ") + manager->currentQuestion();
+    QCOMPARE(said.last(), SpokenFeedback::sentences({ownText(game, code, "answer_right"), asked}));
+    const int wrongCell = manager->currentAnswer() == 1 ? 2 : 1;
+    const QString rightName =
+        manager->property("kyssarit").toStringList().value(manager->currentAnswer() - 1);
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(wrongCell)));
+    QTRY_COMPARE(said.count(), 3);
+    QVERIFY2(said.last().startsWith(ownText(game, code, "answer_wrong").arg(rightName)),
+             qPrintable(said.last()));
     tree = readTree(game);
     QVERIFY(nodeNamed(tree, QAccessible::StaticText,
                       ownText(game, code, "right_answers") + QStringLiteral(": 1")));
-    // The clock is announced as its seconds go by.
-    QTRY_VERIFY_WITH_TIMEOUT(clock.count() > 0, 3000);
+    // The right-answer line is read where it shows.
+    QVERIFY(nodeNamed(tree, QAccessible::StaticText,
+                      ownText(game, code, "right_cell_was")
+                          .arg(rightName + QStringLiteral(" (") + manager->lastAnswerSymbol() +
+                               QStringLiteral(")"))));
+    // The clock's seconds go by without a word.
+    QTest::qWait(2200);
+    QCOMPARE(said.count(), 3);
 
     // The results panel's buttons, once the quiz is over.
-    for (int i = 1; i < 10; ++i)
+    for (int i = 2; i < 10; ++i)
         QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
     QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find(QStringLiteral("tryAgain"))); },
                             3000));
@@ -156,16 +180,29 @@ void AccessibilityTest::gameScreen() {
         const QString name = field(manager, label)->property("text").toString();
         QVERIFY2(nodeNamed(tree, QAccessible::Button, name), qPrintable(name));
     }
+    // The title, the record's news and the mistakes' title are read too.
+    for (const QString& text :
+         {field(manager, "loppu")->property("text").toString(),
+          ownText(game, code, "new_record") + u' ' + ownText(game, code, "first_record"),
+          ownText(game, code, "your_mistakes")})
+        QVERIFY2(nodeNamed(tree, QAccessible::StaticText, text), qPrintable(text));
     // The result and the record read as one line each, every value with its name.
+    QStringList rows;
     for (const char* row : {"tulos", "enkka"}) {
         const QString seconds = field(manager, "aikaTulos")->property("text").toString();
         const QString line =
-            QStringLiteral("%1: %2 10, %3 0, %4 %5")
+            QStringLiteral("%1: %2 9, %3 1, %4 %5")
                 .arg(field(manager, row)->property("text").toString(),
                      ownText(game, code, "right_answers"), ownText(game, code, "wrong_answers"),
                      ownText(game, code, "seconds"), seconds);
         QVERIFY2(nodeNamed(tree, QAccessible::StaticText, line), qPrintable(line));
+        rows << line;
     }
+    // Then the results are said, title first, each row with its values.
+    QTRY_VERIFY_WITH_TIMEOUT(said.last().contains(rows.last()), 5000);
+    QVERIFY2(said.last().startsWith(field(manager, "loppu")->property("text").toString()) &&
+                 said.last().contains(rows.first()),
+             qPrintable(said.last()));
 }
 
 void AccessibilityTest::quizMenu() {

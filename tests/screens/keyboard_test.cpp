@@ -1,10 +1,13 @@
-// The game without a pointer: arrow keys move the focus by where buttons are drawn, Enter and
-// Space press, the results panel takes the focus, and lists scroll to show it. A whole quiz,
-// from the language screen to the record on the quiz menu, is played by key presses alone.
+// The game without a pointer: arrow keys move the focus by where buttons are drawn, typing a
+// symbol moves it to that cell, Enter and Space press, the results panel takes the focus, and
+// lists scroll to show it. The focus ring shows only once a key was used. A whole quiz, from
+// the language screen to the record on the quiz menu, is played by key presses alone.
 
+#include "../support/quiz_taps.h"
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "engine/key_navigation.h"
+#include "engine/type_ahead.h"
 #include "game/manager.h"
 #include "menus/quiz_menu.h"
 #include "services/settings_keys.h"
@@ -77,6 +80,9 @@ private slots:
     void initTestCase() { QVERIFY(loadGameContent()); }
     void arrowsFollowTheTable_data();
     void arrowsFollowTheTable();
+    void typingASymbol_data();
+    void typingASymbol();
+    void ringOnlyAfterAKey();
     void languageListScrollsToTheFocus();
     void wholeQuizByKeys();
 };
@@ -116,6 +122,59 @@ void KeyboardTest::arrowsFollowTheTable() {
     cell(game, from)->forceActiveFocus();
     press(game, Qt::Key(key));
     QCOMPARE(focused(game)->objectName(), QStringLiteral("cell%1").arg(to));
+}
+
+void KeyboardTest::typingASymbol_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("to");
+    QTest::newRow("a letter: its first cell") << 1 << "F" << 9;
+    QTest::newRow("two letters, either case") << 1 << "fE" << 26;
+    QTest::newRow("on from the focused cell") << 38 << "r" << 44;
+    QTest::newRow("the same letter again: the next it starts") << 1 << "NN" << 10;
+    QTest::newRow("round past the last cell") << 110 << "h" << 1;
+    QTest::newRow("no symbol starts so: the focus stays") << 26 << "q" << 26;
+}
+
+void KeyboardTest::typingASymbol() {
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(int, to);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), QSize(390, 844)));
+    cell(game, from)->forceActiveFocus();
+    for (QChar letter : typed)
+        QTest::keyClick(&game.runtime().window(), letter.toLatin1());
+    QCOMPARE(focused(game)->objectName(), QStringLiteral("cell%1").arg(to));
+    // A pause begins anew: the cell of Fe, then the first cell that E starts.
+    if (typed == QStringLiteral("fE")) {
+        QTest::qWait(engine::TypeAhead::kPauseMs + 200);
+        QTest::keyClick(&game.runtime().window(), 'e');
+        QCOMPARE(focused(game)->objectName(), QStringLiteral("cell63"));
+    }
+}
+
+void KeyboardTest::ringOnlyAfterAKey() {
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), QSize(390, 844)));
+    auto* manager = shown<Manager>(game);
+    // A quiz by taps: the results give their first button the focus, without a ring.
+    QVERIFY(quiz::answerByTaps(game, 10, [](int) { return true; }));
+    auto* tryAgain = qobject_cast<engine::ButtonArea*>(game.find(QStringLiteral("tryAgain")));
+    QTRY_VERIFY(tryAgain->hasActiveFocus());
+    QVERIFY(!tryAgain->focusShown());
+    QVERIFY(manager->resultsShown());
+    // A key shows it, and it follows the focus; a tap puts it away again.
+    press(game, Qt::Key_Tab);
+    auto* next = qobject_cast<engine::ButtonArea*>(focused(game));
+    QVERIFY(next && next != tryAgain && next->focusShown() && !tryAgain->focusShown());
+    QTest::mousePress(&game.runtime().window(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(&game.runtime().window(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(next->hasActiveFocus() && !next->focusShown());
 }
 
 void KeyboardTest::languageListScrollsToTheFocus() {

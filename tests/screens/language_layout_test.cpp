@@ -13,11 +13,13 @@
 #include "services/settings_keys.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -207,6 +209,8 @@ private slots:
     void gameScreen();
     void quizStates_data();
     void quizStates();
+    void rightAnswerLine_data() { quizStates_data(); }
+    void rightAnswerLine();
     void quizMenu_data() { addLanguageRows(); }
     void quizMenu();
     void languageMenu_data();
@@ -331,6 +335,55 @@ void LanguageLayoutTest::quizStates() {
         inEverySize("a mistake on the board");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+}
+
+// The widest piece of the label's text that may not be broken (a word; in Thai, what its
+// line-break rules keep together), as the label draws it; wider than the label, it would be
+// broken in the middle or run over.
+QString unbreakableOverflow(const QQuickItem* label) {
+    QFont font = label->property("font").value<QFont>();
+    font.setPixelSize(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    const QFontMetricsF metrics(font);
+    const QString text = label->property("text").toString();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end != -1;
+         start = end, end = breaks.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start).trimmed();
+        if (metrics.horizontalAdvance(piece) > label->width() + 0.5)
+            return QStringLiteral("\"%1\" is wider than its %2 px").arg(piece).arg(label->width());
+    }
+    return {};
+}
+
+// The line under the question after a wrong answer, with every element's name: it wraps
+// between words only, so the longest name must fit the line's width whole.
+void LanguageLayoutTest::rightAnswerLine() {
+    QFETCH(QString, code);
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, code);
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), kSizes[0].size));
+    auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+    QQuickItem* note = game.find(QStringLiteral("rightCellNote"));
+    QQuickItem* line = game.find(QStringLiteral("rightCellLine"));
+    QVERIFY(manager && note && line);
+    note->setProperty("visible", true);
+    const QString format =
+        game.session().content().ownTexts(code).value(QStringLiteral("right_cell_was")).toString();
+    const QStringList bank = manager->property("kyssarit").toStringList();
+    const auto* review = manager->review();
+    QStringList faults;
+    for (const Size& s : kSizes) {
+        game.resize(s.size);
+        for (int element = 1; element <= 118; ++element) {
+            line->setProperty("text", format.arg(bank.value(element - 1) + QStringLiteral(" (") +
+                                                 review->symbolOf(element) + u')'));
+            for (const QString& fault : {layoutFault(game, line), unbreakableOverflow(line)})
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("%1: %2").arg(QLatin1String(s.name), fault);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void LanguageLayoutTest::quizMenu() {

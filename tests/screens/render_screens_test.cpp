@@ -5,6 +5,8 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "game/practice_round.h"
+#include "services/learning_history.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
@@ -26,6 +28,14 @@ QString outputFolder() {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("renders"));
     QDir().mkpath(folder);
     return folder;
+}
+
+// Draws the window to renders/<the test row>.png; whether it was drawn at its size and saved.
+bool saveRender(ScreenHarness& game, QSize size) {
+    const QImage picture = game.grab();
+    const QString file = outputFolder() + QLatin1Char('/') +
+                         QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
+    return picture.size() == size && picture.save(file);
 }
 
 QList<QQuickItem*> visibleButtons(QQuickItem* root) {
@@ -54,6 +64,8 @@ class RenderScreensTest : public QObject {
 private slots:
     void screens_data();
     void screens();
+    void learningScreens_data();
+    void learningScreens();
 };
 
 void RenderScreensTest::screens_data() {
@@ -73,6 +85,8 @@ void RenderScreensTest::screens_data() {
         bool storedRecord = false; // a record of 10 to beat: 3 right in 40 s
         const char* then = "";     // a button tapped at the end
     };
+    // answered -2: right answers until one of a long name comes up, and that one wrong, so
+    // that the right-answer line shows a long name.
     // answered -1: the language list scrolled to its end.
     const Case cases[] = {{"language-menu", "LanguageMenu", "", 0},
                           {"language-menu-end", "LanguageMenu", "", -1},
@@ -86,6 +100,9 @@ void RenderScreensTest::screens_data() {
                           {"game-zhtw", "Game", "zhtw", 3},
                           {"game-ru", "Game", "ru", 3},
                           {"feedback-right-de", "Game", "de", 2, 2},
+                          {"right-answer-line-de", "Game", "de", -2},
+                          {"right-answer-line-fi", "Game", "fi", -2},
+                          {"right-answer-line-th", "Game", "th", -2},
                           {"results-fr", "Game", "fr", 10},
                           {"record-beaten-en", "Game", "en", 10, 6, true},
                           {"no-mistakes-es", "Game", "es", 10, 10},
@@ -115,10 +132,20 @@ void RenderScreensTest::screens() {
     QVERIFY(game.start(screen, size));
     QVERIFY(game.waitForScreen(screen));
 
-    if (answered < 0) {
+    if (answered == -1) {
         QQuickItem* list = game.find(QStringLiteral("languageList"));
         QVERIFY(list);
         list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    }
+    for (int i = 0; answered == -2 && i < 9; ++i) {
+        const Manager* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
+        QVERIFY(manager);
+        const int answer = manager->currentAnswer();
+        const bool longName =
+            manager->property("kyssarit").toStringList().value(answer - 1).size() >= 9;
+        QVERIFY(
+            game.tap(QStringLiteral("cell%1").arg(longName || i == 8 ? answer % 118 + 1 : answer)));
+        if (longName) break;
     }
     for (int i = 0; i < answered; ++i) {
         const Manager* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
@@ -135,11 +162,7 @@ void RenderScreensTest::screens() {
     if (!then.isEmpty()) QVERIFY(game.tap(then));
     QTest::qWait(100);
 
-    const QImage picture = game.grab();
-    QCOMPARE(picture.size(), size);
-    const QString file = outputFolder() + QLatin1Char('/') +
-                         QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png");
-    QVERIFY(picture.save(file));
+    QVERIFY(saveRender(game, size));
 
     // Every button the player can reach lies inside the window and clear of the others.
     QQuickItem* root = game.runtime().screens().currentScreen();
@@ -165,6 +188,52 @@ void RenderScreensTest::screens() {
                      qPrintable(a->objectName() + QStringLiteral(" overlaps ") + b->objectName()));
         }
     }
+}
+
+void RenderScreensTest::learningScreens_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    const std::pair<const char*, const char*> cases[] = {{"Explore", "en"},   {"Explore", "de"},
+                                                         {"Practice", "en"},  {"Practice", "ru"},
+                                                         {"Knowledge", "en"}, {"Knowledge", "ja"}};
+    for (const auto& [screen, language] : cases)
+        for (const Size& s : kSizes)
+            QTest::addRow("%s-%s-%s", QByteArray(screen).toLower().constData(), language, s.name)
+                << QString::fromLatin1(screen) << QString::fromLatin1(language) << s.size;
+}
+
+// The screens beside the quizzes as a player of a few weeks meets them: an element shown,
+// a practice round's results, the board of what the player knows.
+void RenderScreensTest::learningScreens() {
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+
+    ScreenHarness game;
+    engine::KeyValueStore& store = game.runtime().store();
+    store.setText(settings::kLanguage, language);
+    // Some elements known, some learning, some missed: boxes 1 to 4, answered days ago.
+    const int today = learning::today();
+    for (int n = 1; n <= 40; ++n)
+        store.setText(learning::elementKey(n),
+                      learning::formatProgress({1 + n % 4, today - 9, 3, n % 3}));
+    QVERIFY(game.start(screen, size));
+    QVERIFY(game.waitForScreen(screen));
+
+    if (screen == QLatin1String("Explore")) QVERIFY(game.tap(QStringLiteral("cell26")));
+    if (screen == QLatin1String("Practice")) {
+        auto* round = game.runtime().screens().currentScreen()->findChild<PracticeRound*>();
+        QVERIFY(round);
+        for (int i = 0; round->playing(); ++i) {
+            const int asked = round->currentElement();
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(i % 3 ? asked : asked % 118 + 1)));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find("practiseAgain")); }, 3000));
+    }
+    QTest::qWait(100);
+
+    QVERIFY(saveRender(game, size));
 }
 
 QTEST_MAIN(RenderScreensTest)

@@ -12,9 +12,9 @@ import subprocess
 import sys
 import tempfile
 
-SCRIPT = pathlib.Path(sys.argv[1]).resolve() / "scripts" / "install-deps"
+SCRIPTS = pathlib.Path(sys.argv[1]).resolve() / "scripts"
 
-# Each case: (name, arguments, user id, installed packages ("all" or none), stand-ins
+# Each case: (name, command line (scripts/install-deps unless it names another script), user id, installed packages ("all" or none), stand-ins
 # present, exit code, texts the output must hold, whether apt-get may run).
 CASES = [
     ("a user without sudo", ["play"], 1000, None, [], 1,
@@ -22,6 +22,8 @@ CASES = [
       "qt6-base-dev"], False),
     ("a user whom sudo turns away", ["play"], 1000, None, ["sudo-refuses"], 1,
      ["sudo did not let you in", "qt6-base-dev"], False),
+    ("a user without sudo, for the browser build", ["install-web-deps"], 1000, None, [], 1,
+     ["not root and sudo is not installed", "emscripten", "chromium", "nodejs", "npm"], False),
     ("a machine without apt-get", ["test"], 0, None, ["no-apt"], 1,
      ["apt-get is missing", "lintian"], False),
     ("root with nothing missing", ["test"], 0, "all", [], 0, [], False),
@@ -50,7 +52,7 @@ def stand_ins(folder, uid, installed, extras):
         path.write_text(text)
         path.chmod(0o755)
     # Only these tools and the stand-ins are on the PATH: no real sudo or apt-get.
-    for name in ("sh", "grep", "cat", "env"):
+    for name in ("sh", "grep", "cat", "env", "dirname"):
         os.symlink(shutil.which(name), folder / name)
 
 
@@ -61,7 +63,11 @@ def run_case(case, work):
     stand_ins(folder, uid, installed, extras)
     log = folder / "log"
     environment = {"PATH": str(folder), "LOG": str(log)}
-    result = subprocess.run(["sh", str(SCRIPT), *arguments], env=environment,
+    if arguments and arguments[0].startswith("install-"):
+        script, arguments = SCRIPTS / arguments[0], arguments[1:]
+    else:
+        script = SCRIPTS / "install-deps"
+    result = subprocess.run(["sh", str(script), *arguments], env=environment,
                             capture_output=True, text=True, timeout=60)
     output = result.stdout + result.stderr
     problems = []

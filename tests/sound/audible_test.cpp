@@ -120,6 +120,7 @@ private slots:
     void removedVoicePlaysToItsEnd();
     void everyTapOfAQuizIsHeard();
     void clicksAcrossAScreenChange();
+    void soundAfterTheOutputSlept();
 
 private:
     // One server for the whole run: Qt's sound stays with the first server it reached.
@@ -414,6 +415,57 @@ void AudibleTest::clicksAcrossAScreenChange() {
                                                        "%2 ms long")
                                             .arg(bursts.size())
                                             .arg(bursts.empty() ? 0 : bursts[0].seconds() * 1000)));
+}
+
+// With nothing to play for a while the output closes, and the next tap opens it again: that
+// tap's sound is heard whole, and the output goes back to sleep after it.
+void AudibleTest::soundAfterTheOutputSlept() {
+    if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sound output starts too slowly under AddressSanitizer to hear a first sound whole");
+#endif
+    QString error;
+    const auto started = startGame(QStringLiteral("Game"), 10, &error);
+    QVERIFY2(started, qPrintable(error));
+    ScreenHarness& game = *started;
+    PulseServer& pulse = *pulse_;
+    engine::AudioMixer* mixer = game.runtime().mixer();
+    // Sooner than the game's few seconds, to keep the test short.
+    mixer->setSleepAfter(300);
+    QVERIFY(QTest::qWaitFor([mixer] { return mixer->asleep(); }, 5000));
+
+    Manager* manager = nullptr;
+    for (engine::Controller* c : game.runtime().screens().controllers())
+        if (auto* m = qobject_cast<Manager*>(c)) manager = m;
+    QVERIFY(manager && manager->ac);
+    auto* collect = qobject_cast<engine::SoundClip*>(manager->ac->collectSound);
+    QVERIFY(collect);
+    const auto collectPcm = game.runtime().clips().clip(collect->source());
+    QVERIFY(collectPcm);
+
+    const QString file = pulse.folder() + QStringLiteral("/woken.raw");
+    QVERIFY2(pulse.startRecording(file, &error), qPrintable(error));
+    QTest::qWait(400);
+    QVERIFY(mixer->asleep());
+    const int before = collect->plays();
+    QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
+    QCOMPARE(collect->plays(), before + 1);
+    QVERIFY(mixer->hasOutput());
+    QVERIFY(QTest::qWaitFor([mixer] { return mixer->asleep(); }, 3000));
+    QVERIFY2(pulse.stopRecording(&error), qPrintable(error));
+
+    const std::vector<std::int16_t> recording = readRaw(file);
+    QVERIFY(saveWave(QDir::current().absoluteFilePath(QStringLiteral("recordings/woken.wav")),
+                     recording));
+    const double threshold =
+        audible::threshold(audible::silenceFloor(audible::envelope(recording)));
+    const std::vector<audible::Burst> bursts = audible::findBursts(recording, threshold);
+    const std::vector<ClipShape> clips{
+        audible::measureClip(QStringLiteral("collect"), collectPcm->samples, threshold)};
+    const audible::Verdict verdict = audible::judge(bursts, {{0.0, 0}}, clips);
+    QVERIFY2(verdict.faults.isEmpty(), qPrintable(faultList(verdict.faults)));
+    QCOMPARE(verdict.heard, 1);
 }
 
 QTEST_MAIN(AudibleTest)

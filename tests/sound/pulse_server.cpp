@@ -55,6 +55,8 @@ QString PulseServer::missingPackage() {
     return QString();
 }
 
+QString PulseServer::monitor() { return kSink + QStringLiteral(".monitor"); }
+
 QString PulseServer::address() const {
     return QStringLiteral("unix:") + dir_.filePath(QStringLiteral("native"));
 }
@@ -159,8 +161,7 @@ bool PulseServer::startRecording(const QString& file, QString* error) {
     recording_ = file;
     recorder_->start(program("parec"),
                      {QStringLiteral("--server=") + address(),
-                      QStringLiteral("--device=") + kSink + QStringLiteral(".monitor"),
-                      QStringLiteral("--format=s16le"),
+                      QStringLiteral("--device=") + monitor(), QStringLiteral("--format=s16le"),
                       QStringLiteral("--rate=%1").arg(kRecordRate), QStringLiteral("--channels=1"),
                       QStringLiteral("--latency-msec=20")});
     if (!recorder_->waitForStarted(5000)) {

@@ -26,6 +26,8 @@ public:
     void useInThisProcess() const;
 
     QString folder() const { return dir_.path(); }
+    // The source that records what the null sink plays.
+    static QString monitor();
     QString address() const;
 
     // Records the sink's monitor as raw 16-bit mono samples at kRecordRate into file.

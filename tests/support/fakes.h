@@ -8,6 +8,7 @@
 #include "engine/sequence.h"
 #include "engine/sound_source.h"
 #include "services/audio_controller.h"
+#include "services/learning_history.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -26,21 +27,26 @@ public:
     bool hasKey(const QString& key) const override { return values.contains(key); }
     std::int32_t getInt(const QString& key) const override { return values.value(key).toInt(); }
     void setInt(const QString& key, std::int32_t value) override {
-        ++writes;
+        count(key);
         values.insert(key, value);
     }
     QString getText(const QString& key) const override { return values.value(key).toString(); }
     void setText(const QString& key, const QString& value) override {
-        ++writes;
+        count(key);
         values.insert(key, value);
     }
     void deleteKey(const QString& key) override {
-        ++writes;
+        count(key);
         values.remove(key);
     }
 
     QHash<QString, QVariant> values;
+    // Writes of the settings of the quizzes and menus; the player's history is counted apart.
     int writes = 0;
+    int historyWrites = 0;
+
+private:
+    void count(const QString& key) { ++(learning::isHistoryKey(key) ? historyWrites : writes); }
 };
 
 // Gives the scripted values in turn, then counts up through each range; remembers every

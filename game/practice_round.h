@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/controller.h"
+#include "services/audio_controller.h"
+#include "services/learning_history.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// A practice round: ten elements the player is due to see again or has missed most
+// (practice_draw.h), asked by name on the quiz's board with the quiz's feedback. Its answers
+// go into the player's history; it reads and writes no record of the quizzes.
+class PracticeRound : public engine::Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
+    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
+    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
+    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
+    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
+    Q_PROPERTY(QString question READ question NOTIFY progressChanged)
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY progressChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY progressChanged)
+    Q_PROPERTY(int right READ right NOTIFY answerGiven)
+    Q_PROPERTY(int wrong READ wrong NOTIFY answerGiven)
+    Q_PROPERTY(bool playing READ playing NOTIFY stageChanged)
+    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY stageChanged)
+    Q_PROPERTY(int lastTapped READ lastTapped NOTIFY answerGiven)
+    Q_PROPERTY(int lastAnswer READ lastAnswer NOTIFY answerGiven)
+    Q_PROPERTY(bool lastCorrect READ lastCorrect NOTIFY answerGiven)
+    Q_PROPERTY(QString lastAnswerName READ lastAnswerName NOTIFY answerGiven)
+    Q_PROPERTY(QString lastAnswerSymbol READ lastAnswerSymbol NOTIFY answerGiven)
+    // The results: the elements that went up a box, and those still in the first box or
+    // missed in this round; each an entry of number, symbol and name.
+    Q_PROPERTY(QVariantList movedUp READ movedUp NOTIFY stageChanged)
+    Q_PROPERTY(QVariantList stillWeak READ stillWeak NOTIFY stageChanged)
+public:
+    using Controller::Controller;
+    ~PracticeRound() override;
+
+    QList<QUrl> taustat;
+    QObject* tausta = nullptr;
+    AudioController* ac = nullptr;
+
+    QObject* content() const { return content_; }
+    void setContent(QObject* content);
+
+    void create() override;
+    void start() override;
+
+    // A cell of the board: the answer to the current question.
+    Q_INVOKABLE void chooseElement(int element);
+    Q_INVOKABLE void again();
+    Q_INVOKABLE void toMenu();
+    Q_INVOKABLE void showKnowledge();
+    // The leave button: out of the round, storing nothing, as a quiz left before its end.
+    Q_INVOKABLE void leave();
+    // The back key: out of the round, or from the results to the quiz menu.
+    Q_INVOKABLE void goBack();
+
+    // The elements of the round, in the order asked.
+    const QList<int>& elements() const { return elements_; }
+    int currentElement() const;
+
+    QString textLanguage() const { return textLanguage_; }
+    QString question() const { return question_; }
+    int questionNumber() const;
+    int questionCount() const { return static_cast<int>(elements_.size()); }
+    int right() const { return right_; }
+    int wrong() const { return wrong_; }
+    bool playing() const { return !finished_; }
+    bool resultsShown() const { return resultsShown_; }
+    int lastTapped() const { return lastTapped_; }
+    int lastAnswer() const { return lastAnswer_; }
+    bool lastCorrect() const { return lastCorrect_; }
+    QString lastAnswerName() const;
+    QString lastAnswerSymbol() const { return symbolOf(lastAnswer_); }
+    QVariantList movedUp() const { return movedUp_; }
+    QVariantList stillWeak() const { return stillWeak_; }
+
+    // After the wait that follows the last answer.
+    void showResults();
+
+signals:
+    void textLanguageChanged();
+    void progressChanged();
+    void answerGiven();
+    void stageChanged();
+
+private:
+    void ask();
+    void saveAnswers();
+    QString symbolOf(int element) const;
+    QVariantMap entryOf(int element) const;
+
+    QPointer<QObject> content_;
+    QStringList bank_;
+    QList<int> answers_;
+    QStringList symbols_;
+    QString textLanguage_ = QStringLiteral("fi");
+    QList<int> elements_;
+    int next_ = 0;
+    QString question_;
+    int right_ = 0;
+    int wrong_ = 0;
+    bool finished_ = false;
+    bool resultsShown_ = false;
+    int lastTapped_ = 0;
+    int lastAnswer_ = 0;
+    bool lastCorrect_ = false;
+    QList<learning::Answer> given_;
+    QList<learning::Move> moves_;
+    QVariantList movedUp_;
+    QVariantList stillWeak_;
+};

@@ -1,0 +1,28 @@
+#include "knowledge_board.h"
+
+#include "engine/key_value_store.h"
+#include "engine/screen_loader.h"
+#include "services/backdrop_picker.h"
+#include "services/learning_history.h"
+#include "services/screen_change.h"
+#include "services/screen_language.h"
+#include "services/screens.h"
+#include "services/settings_keys.h"
+
+void KnowledgeBoard::create() {
+    const engine::KeyValueStore& store = *services().store;
+    textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
+    const learning::History history = learning::History::read(store);
+    states_.clear();
+    for (int n = 1; n <= learning::kElements; ++n)
+        states_.push_back(int(history.knowledge(n)));
+    emit changed();
+}
+
+void KnowledgeBoard::start() { pickBackdrop(*services().random, taustat, tausta); }
+
+int KnowledgeBoard::total() const { return learning::kElements; }
+
+void KnowledgeBoard::toMenu() { changeScreen(*services().screens, ac, screens::kGameMenu); }
+
+void KnowledgeBoard::practise() { changeScreen(*services().screens, ac, screens::kPractice); }

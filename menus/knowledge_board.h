@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/controller.h"
+#include "services/audio_controller.h"
+
+#include <QList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// What the player knows: every element of the board as not seen, learning or known (the
+// player's history, learning_history.h), and how many are known.
+class KnowledgeBoard : public engine::Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
+    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
+    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
+    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY changed)
+    // By element, from element 1: 0 not seen, 1 learning, 2 known.
+    Q_PROPERTY(QList<int> states READ states NOTIFY changed)
+    Q_PROPERTY(int known READ known NOTIFY changed)
+    Q_PROPERTY(int learning READ learning NOTIFY changed)
+    Q_PROPERTY(int notSeen READ notSeen NOTIFY changed)
+    Q_PROPERTY(int total READ total CONSTANT)
+public:
+    using Controller::Controller;
+
+    QList<QUrl> taustat;
+    QObject* tausta = nullptr;
+    AudioController* ac = nullptr;
+
+    void create() override;
+    void start() override;
+
+    Q_INVOKABLE void toMenu();
+    Q_INVOKABLE void practise();
+    Q_INVOKABLE void goBack() { toMenu(); }
+
+    QString textLanguage() const { return textLanguage_; }
+    QList<int> states() const { return states_; }
+    int known() const { return count(2); }
+    int learning() const { return count(1); }
+    int notSeen() const { return count(0); }
+    int total() const;
+
+signals:
+    void changed();
+
+private:
+    int count(int state) const { return static_cast<int>(states_.count(state)); }
+
+    QString textLanguage_ = QStringLiteral("fi");
+    QList<int> states_;
+};
