@@ -108,6 +108,25 @@ const rows = [
         starts: "language", notice: "settings_set_aside", setAside: true,
         reload: { starts: "quiz menu", notice: null },
     },
+    {
+        name: "a stored language that is a number is no language",
+        database: { version: 21, store: "FILE_DATA", entries: [settingsFile({ lang: 12345 })] },
+        starts: "language", notice: null, reload: { starts: "quiz menu", notice: null },
+    },
+    {
+        name: "a stored language that is none of the 40 is no language",
+        database: { version: 21, store: "FILE_DATA", entries: [settingsFile({ lang: "xx" })] },
+        starts: "language", notice: null, reload: { starts: "quiz menu", notice: null },
+    },
+    {
+        name: "a record that cannot be is no record",
+        database: { version: 21, store: "FILE_DATA", entries: [settingsFile({
+            lang: "en", kysymyksiaAlussa: 10,
+            oikEnnatys10: 999, vaarEnnatys10: -5, timeEnnatys10: "fast",
+        })] },
+        starts: "quiz menu", notice: null, record10: null,
+        reload: { starts: "quiz menu", notice: null },
+    },
 ];
 
 const onScreen = {
