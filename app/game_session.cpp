@@ -73,7 +73,9 @@ bool GameSession::start(const QString& firstScreen) {
     // The own texts of the player's language as stored now, which a menu's notice and its
     // spoken names use at once.
     const QString language = settings::storedLanguage(runtime_->store());
-    problems_ += loader_.readOwnTexts({language});
+    // Without one, the notices speak the device's language (SaveNotice).
+    problems_ +=
+        loader_.readOwnTexts({language.isEmpty() ? languageOfLocale(QLocale()) : language});
     if (!problems_.isEmpty()) return false;
     // Its screens drawn with its face, whichever screen comes first.
     engine::preferFacesFor(faceOf(language));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -21,8 +22,8 @@ bool deviceStorageSound();
 // Whether the device keeps anything at all past this run; without it the files live in
 // memory only.
 bool deviceStorageKept();
-// Whether stored files that could not be read were set aside at the start.
-bool deviceStorageSetAside();
+// Where stored files that could not be read were kept aside at the start; empty when none.
+QString deviceStorageSetAside();
 // Calls back on the context's thread a little later, to look again.
 inline void afterDeviceStorage(QObject* context, std::function<void()> then,
                                std::chrono::milliseconds wait = std::chrono::milliseconds(15)) {
@@ -33,7 +34,7 @@ inline void persistDeviceStorage() {}
 inline bool deviceStorageSettled() { return true; }
 inline bool deviceStorageSound() { return true; }
 inline bool deviceStorageKept() { return true; }
-inline bool deviceStorageSetAside() { return false; }
+inline QString deviceStorageSetAside() { return {}; }
 inline void afterDeviceStorage(QObject*, std::function<void()>,
                                std::chrono::milliseconds = std::chrono::milliseconds(15)) {}
 #endif

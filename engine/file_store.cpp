@@ -23,8 +23,6 @@ using namespace std::chrono_literals;
 constexpr auto kFileName = "settings.json";
 // Another copy of the game holds the folder only for one save.
 constexpr auto kLockPatience = 2s;
-// A write on its way to the disk, waited for before the saved values are shown.
-constexpr auto kSavedPatience = 500ms;
 // How often a failed copy to the device's storage is looked at again.
 constexpr auto kDeviceRetryLook = 250ms;
 
@@ -93,10 +91,12 @@ FileStore::FileStore(const QString& folder, Access access, bool ownThread)
         return;
     }
     load();
-    if (deviceStorageSetAside()) {
-        warning_ = QStringLiteral("The stored settings could not be read; they were set aside "
-                                  "and the game starts with empty settings");
-        status_.noteSetAside();
+    // The device's storage held what could not be read: it was kept aside there.
+    if (const QString keptAs = deviceStorageSetAside(); !keptAs.isEmpty()) {
+        warning_ = QStringLiteral("The stored settings could not be read; they were kept as %1 "
+                                  "and the game starts with empty settings")
+                       .arg(keptAs);
+        status_.setUnreadableCopy(keptAs);
     }
     if (!deviceStorageKept()) {
         warning_ = QStringLiteral("The device keeps no settings past this run; they are kept "
@@ -130,10 +130,12 @@ void FileStore::load() {
     const QString folder = QFileInfo(path_).absolutePath();
     const bool writable = access_ == Access::ReadWrite;
     const bool folderExists = QFileInfo(folder).isDir();
-    // The folder is locked while the file is looked at, so that another copy's save is
-    // never taken for a damaged file; a lock not got in time still lets the game start.
+    // The game thread never waits for another copy's save: the file is only ever replaced by
+    // a rename, so a read without the lock finds the old file or the new one whole. The lock,
+    // when it is free, lets the start tidy up and move an unreadable file aside; when another
+    // copy holds it, the first save does that.
     std::optional<files::FolderLock> lock;
-    if (folderExists) lock.emplace(folder, kLockPatience);
+    if (folderExists) lock.emplace(folder, std::chrono::milliseconds(0));
     const bool locked = lock && lock->held();
     if (writable && locked) files::removeLeftoverTemporaries(path_);
 
@@ -157,8 +159,10 @@ void FileStore::load() {
         warning_ = QStringLiteral("Settings file %1 %2; it was kept as %3 and the game starts "
                                   "with empty settings")
                        .arg(path_, reason, movedTo);
+        status_.setUnreadableCopy(movedTo);
         return;
     }
+    status_.setUnreadableCopy(path_);
     // Never written over: every save tries again to move it aside first, and fails until then.
     warning_ = QStringLiteral("Settings file %1 %2 and cannot be moved aside; settings are not "
                               "saved this time")
@@ -395,6 +399,7 @@ void FileStore::absorb() const {
         status_.set(outcome.problem);
         return;
     }
+    const bool savedChanged = stored_ != outcome.stored;
     stored_ = std::move(outcome.stored);
     std::erase_if(changes_, [&outcome](const PendingChange& pending) {
         return pending.ticket <= outcome.ticket;
@@ -403,6 +408,7 @@ void FileStore::absorb() const {
     if (held_) rest.push_back(*held_);
     values_ = applyChanges(stored_, rest);
     status_.set(kept ? SaveStatus::Problem::None : SaveStatus::Problem::NotKept);
+    if (savedChanged) emit status_.savedChanged();
 }
 
 bool FileStore::unsaved() const { return !changes_.empty(); }
@@ -425,7 +431,9 @@ bool FileStore::flush(std::chrono::milliseconds limit) {
 }
 
 const KeyValueReader& FileStore::saved() const {
-    waitAndAbsorb(kSavedPatience);
+    // Never a wait: a save held up by another copy's lock must not hold up a screen. What
+    // lands later is told by the status's savedChanged().
+    absorb();
     return storedReader_;
 }
 

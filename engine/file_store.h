@@ -28,8 +28,9 @@ public:
     using Value = SettingsValue;
     enum class Access { ReadWrite, ReadOnly };
 
-    // Reads `<folder>/settings.json`. A file that cannot be read at all is moved aside (never
-    // overwritten) and the store starts empty; an entry that cannot be read is dropped alone,
+    // Reads `<folder>/settings.json`, without waiting for the folder's lock. A file that holds
+    // no table of settings, or cannot be opened, is moved aside (never overwritten), the
+    // status tells where (SaveStatus::unreadableCopy) and the store starts empty; an entry that cannot be read is dropped alone,
     // and the whole file is copied aside before the first save drops it for good. warning()
     // says what happened. An empty folder keeps the values in memory only (status() says
     // so); ReadOnly never changes anything on the disk. Without a thread of its own (a

@@ -34,7 +34,7 @@ public:
     virtual void releaseWrites() {}
 
     // What is known to be stored for good: without the writes that have not reached the disk.
-    // Waits briefly for a write on its way there.
+    // Never waits for a write on its way there.
     virtual const KeyValueReader& saved() const { return *this; }
 };
 

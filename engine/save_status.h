@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <utility>
+#include <QString>
 
 namespace engine {
 
@@ -29,18 +29,25 @@ public:
         emit changed();
     }
 
-    // The stored values could not be read at the start and were set aside, so the game
-    // started afresh; the player is told once: takeSetAside() says so and forgets it.
-    void noteSetAside() { setAside_ = true; }
-    bool setAside() const { return setAside_; }
-    bool takeSetAside() { return std::exchange(setAside_, false); }
+    // Where the settings file that could not be read at the start was kept (or where it
+    // still is, when it could not be moved aside); empty when there was none, or once the
+    // player has been told.
+    QString unreadableCopy() const { return unreadableCopy_; }
+    void setUnreadableCopy(const QString& path) {
+        if (path == unreadableCopy_) return;
+        unreadableCopy_ = path;
+        emit changed();
+    }
 
 signals:
     void changed();
+    // The values known to be on the disk changed (a save landed, another copy's values with
+    // it): what shows them can read them again.
+    void savedChanged();
 
 private:
     Problem problem_ = Problem::None;
-    bool setAside_ = false;
+    QString unreadableCopy_;
 };
 
 } // namespace engine

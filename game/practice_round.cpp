@@ -10,6 +10,7 @@
 #include "services/screen_language.h"
 #include "services/screens.h"
 #include "services/settings_keys.h"
+#include "spoken_feedback.h"
 
 namespace {
 
@@ -49,8 +50,10 @@ void PracticeRound::setContent(QObject* content) {
 void PracticeRound::create() {
     const engine::KeyValueStore& store = *services().store;
     textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
-    if (const auto* game = qobject_cast<const GameContent*>(content_.data()))
+    if (const auto* game = qobject_cast<const GameContent*>(content_.data())) {
         bank_ = game->bank(textLanguage_);
+        texts_ = game->ownTexts(textLanguage_);
+    }
     elements_ =
         practice::draw(learning::History::read(store), learning::today(), *services().random);
     emit textLanguageChanged();
@@ -79,6 +82,7 @@ void PracticeRound::ask() {
     ++next_;
     question_ = elementNameIn(bank_, currentElement());
     emit progressChanged();
+    if (next_ == 1) say({ownText("question") + QStringLiteral(": ") + question_});
 }
 
 void PracticeRound::chooseElement(int element) {
@@ -94,6 +98,18 @@ void PracticeRound::chooseElement(int element) {
     lastCorrect_ = correct;
     emit answerGiven();
     ask();
+    const QString outcome = correct ? ownText("answer_right")
+                                    : ownText("answer_wrong").arg(elementNameIn(bank_, asked));
+    say({outcome, finished_ ? QString() : ownText("question") + QStringLiteral(": ") + question_});
+}
+
+QString PracticeRound::ownText(const char* key) const {
+    return texts_.value(QLatin1String(key)).toString();
+}
+
+void PracticeRound::say(const QStringList& sentences) {
+    spoken_ = SpokenFeedback::sentences(sentences);
+    emit spokenChanged();
 }
 
 void PracticeRound::saveAnswers() {
@@ -115,6 +131,7 @@ void PracticeRound::showResults() {
     }
     resultsShown_ = true;
     emit stageChanged();
+    say({ownText("practice_done"), ownText("practice_score").arg(right_).arg(questionCount())});
 }
 
 QVariantMap PracticeRound::entryOf(int element) const {

@@ -38,6 +38,9 @@ class PracticeRound : public engine::Controller {
     // missed in this round; each an entry of number, symbol and name.
     Q_PROPERTY(QVariantList movedUp READ movedUp NOTIFY stageChanged)
     Q_PROPERTY(QVariantList stillWeak READ stillWeak NOTIFY stageChanged)
+    // What a screen reader says as the round goes on: each answer's outcome with the next
+    // question, and the score once the results show.
+    Q_PROPERTY(QString spoken READ spoken NOTIFY spokenChanged)
 public:
     using Controller::Controller;
     ~PracticeRound() override;
@@ -81,6 +84,7 @@ public:
     QString lastAnswerSymbol() const { return symbolOf(lastAnswer_); }
     QVariantList movedUp() const { return movedUp_; }
     QVariantList stillWeak() const { return stillWeak_; }
+    QString spoken() const { return spoken_; }
 
     // After the wait that follows the last answer.
     void showResults();
@@ -90,15 +94,20 @@ signals:
     void progressChanged();
     void answerGiven();
     void stageChanged();
+    void spokenChanged();
 
 private:
     void ask();
     void saveAnswers();
     QString symbolOf(int element) const;
     QVariantMap entryOf(int element) const;
+    QString ownText(const char* key) const;
+    void say(const QStringList& sentences);
 
     QPointer<QObject> content_;
     QStringList bank_;
+    QVariantMap texts_;
+    QString spoken_;
     QList<int> answers_;
     QStringList symbols_;
     QString textLanguage_ = QStringLiteral("fi");

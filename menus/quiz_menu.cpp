@@ -2,6 +2,7 @@
 
 #include "engine/key_value_store.h"
 #include "engine/platform_start.h"
+#include "engine/save_status.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
 #include "services/backdrop_picker.h"
@@ -43,8 +44,15 @@ void QuizMenu::create() {
     const engine::KeyValueStore& store = *services().store;
     lang = settings::storedLanguage(store);
     emit langChanged();
+    showRecords();
+    // A save still on its way (held up by another copy of the game) shows once it lands.
+    if (engine::SaveStatus* status = services().saveStatus)
+        connect(status, &engine::SaveStatus::savedChanged, this, &QuizMenu::showRecords);
+}
+
+void QuizMenu::showRecords() {
     // Only what is on the disk shows as stored: a record whose save failed is not.
-    const engine::KeyValueReader& saved = store.saved();
+    const engine::KeyValueReader& saved = services().store->saved();
     for (const RecordPanel& p : kRecordPanels) {
         const auto record = settings::readRecord(saved, p.mode);
         if (!record) continue;

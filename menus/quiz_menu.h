@@ -126,4 +126,5 @@ private:
     void chooseQuiz(std::int32_t questionCount);
     void openScreen(const QString& name);
     void applyLanguage();
+    void showRecords();
 };

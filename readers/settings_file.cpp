@@ -14,15 +14,18 @@ bool isInt32(double d) {
            d <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Reads the one table of a settings file by the JSON grammar, entry by entry, so that a value
-// it cannot use (a number beyond 32 bits, a list, a broken escape) costs that entry alone.
-// Only a break in the structure itself makes the whole file unreadable.
+// Reads the one table of a settings file by the JSON grammar, entry by entry, so that whatever
+// breaks an entry (a number beyond 32 bits, a list, a broken escape, a NUL, a bare NaN) costs
+// that entry alone: the reader goes on at the next comma. Only bytes that hold no table at all
+// make the whole file unreadable; a table cut short keeps the entries before the cut.
 class TableReader {
 public:
     explicit TableReader(const QByteArray& bytes) : bytes_(bytes) {}
 
     std::optional<ParsedSettings> read(QString* reason) {
         ParsedSettings parsed;
+        // Editors on some systems begin a UTF-8 file with a byte-order mark.
+        if (bytes_.startsWith("\xEF\xBB\xBF")) at_ = 3;
         skipSpace();
         if (peek() != '{') {
             *reason = atEnd() ? QStringLiteral("is damaged: it is empty")
@@ -30,51 +33,75 @@ public:
             return std::nullopt;
         }
         ++at_;
-        skipSpace();
-        if (peek() == '}') {
-            ++at_;
-        } else {
-            while (true) {
-                std::optional<QString> key;
-                if (!readString(&key)) return damaged(reason, "a key");
-                skipSpace();
-                if (peek() != ':') return damaged(reason, "a colon");
+        while (true) {
+            skipSpace();
+            if (atEnd()) {
+                parsed.wrongTypes = true;
+                return parsed;
+            }
+            if (peek() == '}') {
                 ++at_;
-                skipSpace();
-                std::optional<SettingsValue> value;
-                if (!readValue(&value)) return damaged(reason, "a value");
-                if (key && value) {
-                    if (parsed.values.contains(*key)) parsed.wrongTypes = true;
-                    parsed.values.insert(*key, *value);
-                } else {
-                    parsed.wrongTypes = true;
-                    // A key given twice, once unreadable: the readable one is not the last.
-                    if (key) parsed.values.remove(*key);
-                }
-                skipSpace();
-                if (peek() == ',') {
-                    ++at_;
-                    skipSpace();
-                    continue;
-                }
-                if (peek() == '}') {
-                    ++at_;
-                    break;
-                }
-                return damaged(reason, "a comma or the end of the table");
+                break;
+            }
+            if (!readEntry(&parsed)) {
+                parsed.wrongTypes = true;
+                skipToNextEntry();
+                continue;
+            }
+            skipSpace();
+            if (peek() == ',') {
+                ++at_;
+                continue;
+            }
+            if (peek() != '}') {
+                parsed.wrongTypes = true;
+                skipToNextEntry();
             }
         }
         skipSpace();
-        if (!atEnd()) return damaged(reason, "the end of the file");
+        // Anything after the table is dropped, the table kept.
+        if (!atEnd()) parsed.wrongTypes = true;
         return parsed;
     }
 
 private:
-    std::optional<ParsedSettings> damaged(QString* reason, const char* expected) {
-        *reason = QStringLiteral("is damaged: %1 expected at byte %2")
-                      .arg(QLatin1String(expected))
-                      .arg(at_);
-        return std::nullopt;
+    // One entry into the table; false where its bytes break off, at the byte that breaks it.
+    bool readEntry(ParsedSettings* parsed) {
+        std::optional<QString> key;
+        if (!readString(&key)) return false;
+        const auto drop = [&] {
+            // A key given twice, the last copy unreadable: the earlier one is not its value.
+            if (key) parsed->values.remove(*key);
+            return false;
+        };
+        skipSpace();
+        if (peek() != ':') return drop();
+        ++at_;
+        skipSpace();
+        const qsizetype valueAt = at_;
+        std::optional<SettingsValue> value;
+        if (!readValue(&value)) {
+            // A list or a text that never closes has run to the end: the next entry may
+            // start within it.
+            if (atEnd()) at_ = valueAt + 1;
+            return drop();
+        }
+        if (!value || !key) {
+            parsed->wrongTypes = true;
+            drop();
+            return true;
+        }
+        if (parsed->values.contains(*key)) parsed->wrongTypes = true;
+        parsed->values.insert(*key, *value);
+        return true;
+    }
+
+    // Past the next comma, or up to what may begin the next key, the end of the table or of
+    // the file.
+    void skipToNextEntry() {
+        while (!atEnd() && peek() != ',' && peek() != '}' && peek() != '"')
+            ++at_;
+        if (peek() == ',') ++at_;
     }
 
     bool atEnd() const { return at_ >= bytes_.size(); }

@@ -53,10 +53,21 @@ const std::array<Language, 40> kLanguages{{
 }};
 // clang-format on
 
+QString languageOfLocale(const QLocale& locale) {
+    QString code = locale.name().section(QLatin1Char('_'), 0, 0);
+    if (code == QLatin1String("tr")) code = QStringLiteral("tu");
+    if (code == QLatin1String("nb") || code == QLatin1String("nn")) code = QStringLiteral("no");
+    if (code == QLatin1String("zh") && locale.script() == QLocale::TraditionalHanScript)
+        code = QStringLiteral("zhtw");
+    QString known;
+    forEachLanguageOf(code,
+                      [&known](const Language& language) { known = QLatin1String(language.code); });
+    return known;
+}
+
 QString faceOf(const QString& code) {
     QString face;
-    forEachLanguageOf(code, [&face](const Language& language) {
-        face = QString::fromUtf8(language.face);
-    });
+    forEachLanguageOf(
+        code, [&face](const Language& language) { face = QString::fromUtf8(language.face); });
     return face;
 }

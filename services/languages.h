@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <array>
 
@@ -45,6 +46,10 @@ extern const std::array<Language, 40> kLanguages;
 
 // The face of the language with this code (see Language::face); empty for none.
 QString faceOf(const QString& code);
+
+// The code of the game's language that a locale speaks ("sv" for sv_SE, "tu" for Turkish, "no"
+// for either Norwegian, "zhtw" for Chinese in traditional characters); empty for none.
+QString languageOfLocale(const QLocale& locale);
 
 // Calls apply with every row whose code equals code exactly. Every row is compared, as the
 // screens' tables are: the codes never repeat, so at most one applies.

@@ -20,7 +20,6 @@ inline constexpr std::array kOwnTextKeys{
     "save_failed_disk_full",
     "save_failed_no_permission",
     "save_not_kept",
-    "settings_set_aside",
     "right_answers",
     "wrong_answers",
     "seconds",
@@ -48,4 +47,5 @@ inline constexpr std::array kOwnTextKeys{
     "known",
     "answer_right",
     "answer_wrong",
+    "settings_unreadable",
 };

@@ -4,24 +4,39 @@
 #include "engine/save_status.h"
 #include "engine/ui.h"
 #include "game_content.h"
+#include "languages.h"
 #include "settings_keys.h"
+
+#include <QLocale>
+
+namespace {
+const QString kUnreadable = QStringLiteral("settings_unreadable");
+} // namespace
 
 void SaveNotice::create() {
     if (services().store) lang_ = settings::storedLanguage(*services().store);
+    if (lang_.isEmpty()) lang_ = languageOfLocale(QLocale());
     if (engine::SaveStatus* status = services().saveStatus) {
+        // The player has been told by the screens before; a quiz is under way now.
+        if (endsStartNotice) status->setUnreadableCopy(QString());
         connect(status, &engine::SaveStatus::changed, this, &SaveNotice::show);
-        // Stored settings set aside at the start are told of once, on the first screen
-        // with a notice, for as long as that screen shows and nothing else needs saying.
-        setAsideTold_ = status->takeSetAside();
     }
+    show();
+}
+
+void SaveNotice::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    emit activeChanged();
     show();
 }
 
 QString SaveNotice::textKey() const {
     const engine::SaveStatus* status = services().saveStatus;
-    switch (status ? status->problem() : engine::SaveStatus::Problem::None) {
+    if (!status) return {};
+    switch (status->problem()) {
     case engine::SaveStatus::Problem::None:
-        return setAsideTold_ ? QStringLiteral("settings_set_aside") : QString();
+        return status->unreadableCopy().isEmpty() ? QString() : kUnreadable;
     case engine::SaveStatus::Problem::NotKept:
         return QStringLiteral("save_not_kept");
     case engine::SaveStatus::Problem::DiskFull:
@@ -35,13 +50,14 @@ QString SaveNotice::textKey() const {
 }
 
 void SaveNotice::show() {
-    const QString key = textKey();
+    const QString key = active_ ? textKey() : QString();
     const auto* own = qobject_cast<const GameContent*>(content);
     if (!key.isEmpty() && own) {
-        // Before a language is chosen, English.
         QVariantMap texts = own->ownTexts(lang_);
         if (texts.isEmpty()) texts = own->ownTexts(QStringLiteral("en"));
-        const QString message = texts.value(key).toString();
+        QString message = texts.value(key).toString();
+        if (key == kUnreadable)
+            message.replace(QLatin1String("%1"), services().saveStatus->unreadableCopy());
         if (message != message_) {
             message_ = message;
             emit messageChanged();

@@ -22,11 +22,25 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
     BackKey { target: explorer; method: "goBack" }
+    // A tapped element's card is said without the focus moving.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    Connections {
+        target: explorer
+        function onChosenChanged() { speech.say(card.Accessible.name) }
+    }
 
     readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
     readonly property bool tall: height > width
-    // Upright the element's card stands in the board's empty top; held tall, above the board.
+    // Held tall, the element's card stands above the board. Held wide, it takes the board's
+    // empty top and the question about the element a strip above the board, as high as the
+    // board leaves free and room for two lines at least.
     readonly property real cardRoom: tall ? height * 0.27 : 0
+    readonly property real spareHeight: height - 2 * margin - (width - 2 * margin) / 18 * 1.15 * 9.3
+    readonly property real factRoom: tall ? 0 : Math.min(Math.max(44, spareHeight), Math.max(44, height * 0.12))
 
     Image {
         id: backdrop
@@ -39,9 +53,10 @@ Item {
         elements: GameContent.elements()
         controller: explorer
         picked: explorer.chosen
+        alignTop: screen.tall
         Accessible.name: screen.texts.periodic_table || ""
         x: margin
-        y: margin + cardRoom
+        y: margin + cardRoom + factRoom
         width: screen.width - 2 * margin
         height: screen.height - y - margin
     }
@@ -53,11 +68,10 @@ Item {
         id: card
         objectName: "elementCard"
         readonly property real fontSize: Math.max(12, Math.min(height * 0.16, width * 0.06, 30))
-        x: board.sideways ? margin : board.x + board.innerRoom.x
-        y: board.sideways ? margin : board.y + board.innerRoom.y
-        width: board.sideways ? screen.width - 2 * margin : board.innerRoom.width
-        height: board.sideways ? board.y + board.innerRoom.y - 2 * board.cellHeight - 2 * margin
-                               : board.innerRoom.height - board.cellHeight * 0.1
+        x: screen.tall ? margin : board.x + board.innerRoom.x
+        y: screen.tall ? margin : board.y + board.innerRoom.y
+        width: screen.tall ? screen.width - 2 * margin : board.innerRoom.width
+        height: screen.tall ? cardRoom - margin : board.innerRoom.height - board.cellHeight * 0.1
         radius: fontSize * 0.5
         color: Colours.panel
         Accessible.role: Accessible.StaticText
@@ -105,7 +119,7 @@ Item {
                     id: nameLabel
                     objectName: "elementName"
                     width: parent.width
-                    height: parent.height * 0.34
+                    height: parent.height * (screen.tall ? 0.34 : 0.6) - parent.spacing
                     text: explorer.name
                     color: Colours.text
                     font.pixelSize: card.fontSize * 1.4
@@ -119,7 +133,7 @@ Item {
                     id: numberLabel
                     objectName: "elementNumber"
                     width: parent.width
-                    height: parent.height * 0.22
+                    height: parent.height * (screen.tall ? 0.22 : 0.4)
                     text: (screen.texts.atomic_number || "%1").arg(explorer.chosen) + " · " + explorer.className
                     color: Colours.text
                     font.pixelSize: card.fontSize
@@ -128,23 +142,33 @@ Item {
                     minimumPixelSize: 12
                     Accessible.ignored: true
                 }
-                Text {
-                    id: factLabel
-                    objectName: "elementFacts"
-                    width: parent.width
-                    height: parent.height * 0.44 - 2 * parent.spacing
-                    text: explorer.facts.length > 0 ? explorer.facts.join("\n") : ""
-                    color: Colours.text
-                    font.pixelSize: card.fontSize
-                    font.italic: true
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.Wrap
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 12
-                    Accessible.ignored: true
-                }
             }
         }
+    }
+
+    // The quiz's question about the element: under its name held tall, above the board held
+    // wide.
+    Text {
+        id: factLabel
+        objectName: "elementFacts"
+        visible: explorer.chosen !== 0
+        readonly property real inset: card.fontSize * 0.4
+        x: screen.tall ? card.x + tile.width + 2 * inset + card.fontSize * 0.5 : margin + inset
+        y: screen.tall ? card.y + inset + (card.height - 2 * inset) * 0.56 : margin
+        width: screen.tall ? card.x + card.width - inset - x : screen.width - 2 * margin - 2 * inset
+        height: screen.tall ? (card.height - 2 * inset) * 0.44 : factRoom - margin
+        text: explorer.facts.length > 0 ? explorer.facts.join("\n") : ""
+        color: Colours.text
+        font.pixelSize: Math.max(12, Math.min(card.fontSize, height * 0.45))
+        font.italic: true
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: screen.tall ? Text.AlignLeft : Text.AlignHCenter
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
+        style: Text.Outline
+        styleColor: "#80000000"
+        Accessible.ignored: true
     }
 
     LeaveButton {

@@ -246,10 +246,12 @@ Item {
         fontSize: sideways ? textSize * 0.8 : Math.min(textSize * 0.85, height * 0.5)
     }
 
-    // Shown while progress cannot be saved, above the question and over the results too: a
-    // new record may be unsaved.
+    // Shown while progress cannot be saved, above the question; the results say it under
+    // their record lines instead.
     SaveNoticeBar {
         id: saveNotice
+        active: !(results.panel.visible && results.visible)
+        endsStartNotice: true
         // While saving fails the notice takes the legend's place (every cell keeps its mark),
         // so that it hides no cell and leaves the question its room. Its text at 12 px or more.
         unit: Math.max(13.4, textSize * 0.8)

@@ -58,6 +58,8 @@ Item {
 
     Text {
         id: titleLabel
+        // A notice that progress cannot be saved takes its place meanwhile.
+        visible: !saveNotice.visible
         x: margin
         y: margin
         width: screen.width - 2 * margin
@@ -95,12 +97,14 @@ Item {
         QuizModeChoice { id: mode100; texts: screen.texts; count: 100; method: "sata"; target: menu; portrait: screen.portrait; width: modes.cellWidth; unit: screen.unit }
     }
 
-    // Shown while progress cannot be saved: the records above may then be behind.
+    // Shown while progress cannot be saved (the records may then be behind), in the title's
+    // place, so that it covers no button whatever the menu holds.
     SaveNoticeBar {
+        id: saveNotice
         unit: screen.unit * 0.8
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: ways.top
-        anchors.bottomMargin: screen.unit * 0.4
+        maximumWidth: titleLabel.width
+        x: (screen.width - width) / 2
+        y: titleLabel.y + Math.max(0, (titleLabel.height - height) / 2)
     }
 
     // Beside the quizzes: a practice round, the table to look over, what the player knows,

@@ -50,15 +50,15 @@ Item {
     readonly property rect corner: Qt.rect(board.x + board.cornerRoom.x, board.y + board.cornerRoom.y,
                                            board.cornerRoom.width, board.cornerRoom.height)
 
-    // The title and the count: above the board when it lies on its side, in its empty top
-    // when it stands upright.
+    // The title and the count: above the board when it lies on its side, in the left half of
+    // its empty top when it stands upright, the legend in the right half.
     Column {
         id: head
         x: board.sideways ? margin : inner.x
         y: board.sideways ? margin : inner.y
-        width: board.sideways ? screen.width - 2 * margin : inner.width
+        width: board.sideways ? screen.width - 2 * margin : inner.width * 0.5
         readonly property real room: board.sideways ? board.y + board.innerRoom.y - 2 * board.cellHeight - 2 * margin
-                                                    : 2 * board.cellHeight
+                                                    : 3 * board.cellHeight
         Text {
             width: parent.width
             height: head.room * 0.5
@@ -70,6 +70,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
+            wrapMode: Text.Wrap
             style: Text.Outline
             styleColor: "#80000000"
         }
@@ -84,6 +85,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
+            wrapMode: Text.Wrap
             style: Text.Outline
             styleColor: "#80000000"
             Accessible.role: Accessible.StaticText
@@ -95,10 +97,11 @@ Item {
         id: legend
         names: screen.stateNames
         counts: [knowledge.notSeen, knowledge.learning, knowledge.known]
-        stacked: board.sideways
-        fontSize: Math.max(12, Math.min(textSize * 0.8, board.sideways ? inner.width * 0.11 : board.cellHeight * 0.4))
-        x: board.sideways ? inner.x + board.cellWidth * 0.1 : inner.x + (inner.width - width) / 2
-        y: board.sideways ? inner.y + board.cellHeight * 0.2 : inner.y + 2 * board.cellHeight + (board.cellHeight - height) / 2
+        stacked: true
+        fontSize: Math.max(12, Math.min(textSize * 0.8, board.sideways ? inner.width * 0.11 : board.cellHeight * 0.42))
+        x: board.sideways ? inner.x + board.cellWidth * 0.1 : inner.x + inner.width * 0.52
+        width: board.sideways ? inner.width - board.cellWidth * 0.2 : inner.width * 0.48
+        y: board.sideways ? inner.y + board.cellHeight * 0.2 : inner.y + (3 * board.cellHeight - height) / 2
     }
 
     PanelButton {

@@ -76,11 +76,21 @@ Item {
         styleColor: "#80000000"
     }
 
+    // Shown while progress cannot be saved (no folder for the settings, say), and at the start
+    // when the saved progress could not be read: under the heading, the list below it.
+    SaveNoticeBar {
+        id: saveNotice
+        unit: Math.max(13.4, buttonHeight * 0.3)
+        maximumWidth: screen.width - 2 * margin
+        x: (screen.width - width) / 2
+        y: heading.y + heading.height
+    }
+
     Flickable {
         id: list
         objectName: "languageList"
         x: margin
-        y: heading.y + heading.height + spacing
+        y: heading.y + heading.height + spacing + (saveNotice.visible ? saveNotice.height + spacing : 0)
         width: screen.width - 2 * margin
         height: screen.height - y - margin
         contentWidth: width

@@ -22,6 +22,16 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
     BackKey { target: round; method: "goBack" }
+    // What a screen reader says as the round goes on.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    Connections {
+        target: round
+        function onSpokenChanged() { speech.say(round.spoken) }
+    }
 
     readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
     readonly property bool tall: height > width

@@ -18,6 +18,8 @@ Item {
     property var stateNames: []
     // A cell picked out with a ring (0: none).
     property int picked: 0
+    // Upright, the table stands at the top of its box instead of in its middle.
+    property bool alignTop: false
 
     readonly property real blockGap: 0.3
     readonly property real span: 9 + blockGap
@@ -49,7 +51,7 @@ Item {
         width: board.tableWidth
         height: board.tableHeight
         x: (board.width - width) / 2
-        y: board.sideways ? board.height - height : (board.height - height) / 2
+        y: board.sideways ? board.height - height : board.alignTop ? 0 : (board.height - height) / 2
 
         Repeater {
             id: cells
@@ -69,14 +71,19 @@ Item {
                 height: board.cellHeight
             }
         }
-        CellMarker {
+        // The picked cell: a ring around it, drawn over the cells, taking no taps.
+        Rectangle {
             readonly property Item cell: cells.itemAt(board.picked - 1)
+            readonly property real edge: Math.max(3, Math.min(board.cellWidth, board.cellHeight) * 0.1)
             visible: cell !== null
-            correct: true
-            x: cell ? cell.x : 0
-            y: cell ? cell.y : 0
-            width: board.cellWidth
-            height: board.cellHeight
+            x: (cell ? cell.x : 0) + edge / 2
+            y: (cell ? cell.y : 0) + edge / 2
+            width: board.cellWidth - edge
+            height: board.cellHeight - edge
+            radius: Math.min(width, height) * 0.2
+            color: "transparent"
+            border.color: Colours.pressed
+            border.width: edge
         }
     }
 }

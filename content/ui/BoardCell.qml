@@ -15,6 +15,8 @@ ButtonArea {
 
     target: tapper
     method: "tap"
+    // Typing the symbol moves the keyboard focus here.
+    typeAhead: symbol
     Accessible.role: Accessible.Button
     Accessible.name: symbol + " " + number + (stateName ? ", " + stateName : "")
     Accessible.onPressAction: trigger()
@@ -29,7 +31,7 @@ ButtonArea {
         ink: cell.knowledge >= 0 ? Colours.knowledgeInk(cell.knowledge) : Colours.ink(cell.kind)
         pressedFill: Colours.pressed
         pressed: cell.pressed
-        focused: cell.activeFocus
+        focused: cell.focusShown
     }
     ScoreMark {
         visible: cell.knowledge === 2

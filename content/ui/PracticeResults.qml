@@ -22,6 +22,7 @@ Item {
 
     Rectangle {
         id: card
+        objectName: "practiceResults"
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * results.margin, results.fontSize * (results.wide ? 44 : 30))
         height: parent.height - 2 * results.margin

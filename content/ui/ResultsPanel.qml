@@ -105,6 +105,7 @@ Item {
             }
             ResultRow {
                 id: resultRow
+                objectName: "resultRow"
                 title.text: "Tulos"
                 fontSize: card.fontSize
                 cellWidth: card.cellWidth
@@ -113,6 +114,7 @@ Item {
             }
             ResultRow {
                 id: recordRow
+                objectName: "recordRow"
                 title.text: "Ennätys"
                 fontSize: card.fontSize
                 cellWidth: card.cellWidth
@@ -133,6 +135,14 @@ Item {
                 cellWidth: card.cellWidth
                 titleWidth: card.titleWidth
                 texts: results.texts
+            }
+            // While progress cannot be saved, said under the record lines, never over them.
+            SaveNoticeBar {
+                objectName: "resultsSaveNoticeBar"
+                active: card.visible && results.visible
+                unit: Math.max(13.4, card.fontSize * 0.8)
+                maximumWidth: parent.width
+                x: (parent.width - width) / 2
             }
         }
 

@@ -10,6 +10,10 @@ Rectangle {
     // The room left and right of the text; a narrow column keeps more width for the text.
     property real sidePadding: unit
     property real maximumWidth: parent ? parent.width - 2 * sidePadding : 400
+    // Hidden meanwhile: another notice of the screen stands in for it.
+    property alias active: notice.active
+    // Set on the screen where a quiz begins: the notice of an unreadable settings file ends.
+    property alias endsStartNotice: notice.endsStartNotice
 
     visible: false
     width: Math.min(maximumWidth, (caption.item ? caption.item.implicitWidth : 0) + 2 * sidePadding)

@@ -13,7 +13,7 @@
 // few seconds counts as failed (sound() says so) and is tried again a little later. Stored
 // entries of another shape, a database of another version and one without its store are
 // copied to a database of their own (the name with ".set-aside-<time>"), never dropped
-// unseen; the database is made anew and setAside() says so.
+// unseen; the database is made anew and setAside() names the copy.
 //
 // The database is laid out as the first browser builds left it: named after the folder, at
 // version 21, one store "FILE_DATA" with one entry per file or folder inside the folder under
@@ -32,7 +32,7 @@
     var lastRetryMs = 60000;
     var state = {
         running: false, again: false, failed: false, pending: 0, stale: false,
-        kept: true, setAside: false, retryMs: firstRetryMs, retry: null,
+        kept: true, setAside: "", retryMs: firstRetryMs, retry: null,
     };
     var database = null;
     var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(lockName) : null;
@@ -164,10 +164,10 @@
     }
     // Copies the entries to a database of their own, beside the game's.
     function keepAside(entries, why) {
-        state.setAside = true;
-        err("stored settings set aside (" + why + ")");
         if (!entries.length) return Promise.resolve();
-        var request = factory().open(databaseName + ".set-aside-" + new Date().toISOString(), 1);
+        var name = databaseName + ".set-aside-" + new Date().toISOString();
+        err("stored settings kept aside as " + name + " (" + why + ")");
+        var request = factory().open(name, 1);
         request.onupgradeneeded = function () {
             request.result.createObjectStore("entries", { autoIncrement: true });
         };
@@ -180,6 +180,7 @@
             });
             return committed(transaction).then(function () {
                 db.close();
+                state.setAside = name;
             }, function (error) {
                 db.close();
                 throw error;
@@ -355,6 +356,7 @@
         kept: function () {
             return state.kept;
         },
+        // The database where stored entries that could not be read were kept; "" if none.
         setAside: function () {
             return state.setAside;
         },

@@ -372,14 +372,10 @@ void FileStoreTest::damagedFileIsKeptAside_data() {
     const auto moved = [](const char* name, const QByteArray& bytes) {
         QTest::newRow(name) << bytes << true << QString() << QString();
     };
-    moved("truncated table", "{\n    \"kysymyksiaAlussa\": 25,\n    \"lang\": \"fi\",\n    \"oik");
-    moved("truncated inside a text", "{\"lang\": \"f");
     moved("empty file", "");
     moved("only spaces", "  \n\t ");
     moved("list instead of a table", "[\"lang\", \"fi\"]");
     moved("bare text", "\"fi\"");
-    moved("nul byte inside", QByteArray("{\"lang\":\0 \"fi\"}", 15));
-    moved("text after the table", "{\"lang\": \"fi\"} {\"lang\": \"en\"}");
     QByteArray garbage(4096, '\0');
     QRandomGenerator bytes(20240611);
     for (char& c : garbage)
@@ -392,6 +388,30 @@ void FileStoreTest::damagedFileIsKeptAside_data() {
         QTest::newRow(name) << "{\"lang\": \"fi\", \"" + key + "\": " + value + "}" << false
                             << QStringLiteral("fi") << QString::fromUtf8(key);
     };
+    // Whatever breaks an entry costs that entry alone: the reader goes on at the next comma.
+    const auto around = [](const char* name, const QByteArray& bytes, const char* language,
+                           const char* unusableKey) {
+        QTest::newRow(name) << bytes << false << QString::fromLatin1(language)
+                            << QString::fromLatin1(unusableKey);
+    };
+    around("truncated table", "{\n    \"kysymyksiaAlussa\": 25,\n    \"lang\": \"fi\",\n    \"oik",
+           "fi", "oik");
+    around("truncated inside a text", "{\"lang\": \"f", "", "lang");
+    around("nul byte before a value", QByteArray("{\"lang\":\0 \"fi\"}", 15), "", "lang");
+    around("nul byte between entries",
+           QByteArray("{\"kysymyksiaAlussa\": 25,") + '\0' + "\"lang\": \"fi\"}", "fi", "");
+    around("nul byte after an entry",
+           QByteArray("{\"lang\": \"fi\"") + '\0' + ", \"kysymyksiaAlussa\": 25}", "fi", "");
+    around("bare NaN", "{\"timeEnnatys10\": NaN, \"lang\": \"fi\"}", "fi", "timeEnnatys10");
+    around("bare Infinity", "{\"lang\": \"fi\", \"timeEnnatys10\": -Infinity}", "fi",
+           "timeEnnatys10");
+    around("escape cut short", "{\"lang2\": \"\\u12\", \"lang\": \"fi\"}", "fi", "lang2");
+    around("list never closed", "{\"lang2\": [1, 2, \"lang\": \"fi\"}", "fi", "lang2");
+    around("text after the table", "{\"lang\": \"fi\"} {\"lang\": \"en\"}", "fi", "");
+    // The last copy of a key given twice decides, also when it cannot be read.
+    around("last copy unreadable", "{\"lang\": \"fi\", \"lang\": NaN}", "", "lang");
+    around("last copy a broken text", "{\"lang\": \"fi\", \"lang\": \"\\ud800\"}", "", "lang");
+    around("last copy cut short", "{\"lang\": \"fi\", \"lang\": \"f", "", "lang");
     kept("true as a count", "kysymyksiaAlussa", "true");
     kept("null as a record", "oikEnnatys10", "null");
     kept("fraction as seconds", "timeEnnatys10", "12.5");

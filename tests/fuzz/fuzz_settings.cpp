@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = engine::parseSettingsFile(fuzzInput(data, size), &reason);
     FUZZ_EXPECT(parsed.has_value() == reason.isEmpty());
     if (!parsed) return 0;
-    // Written as FileStore::commit writes it.
+    // Written as FileStore writes it.
     QJsonObject object;
     for (auto it = parsed->values.constBegin(); it != parsed->values.constEnd(); ++it) {
         if (const auto* number = std::get_if<std::int32_t>(&*it))
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QString again;
     const auto reread =
-        engine::parseSettingsFile(QJsonDocument(object).toJson(QJsonDocument::Indented), &again);
+        engine::parseSettingsFile(QJsonDocument(object).toJson(QJsonDocument::Compact), &again);
     FUZZ_EXPECT(reread.has_value());
     FUZZ_EXPECT(!reread->wrongTypes);
     FUZZ_EXPECT(reread->values == parsed->values);

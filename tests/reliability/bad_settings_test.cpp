@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
@@ -119,7 +120,14 @@ QList<Case> cases() {
             noRecordOf10.push_back(entry);
     return {
         {"intact file", intact, "en", kBothRecords, 25, false},
-        {"cut short", intact.left(intact.size() / 2), "", "", 0, true},
+        // What comes before the cut is read.
+        {"cut short", intact.left(intact.size() / 2), "en", "", 25, true},
+        {"byte-order mark", "\xEF\xBB\xBF" + intact, "en", kBothRecords, 25, false},
+        // A byte that breaks an entry costs that entry alone.
+        {"NUL between entries", QByteArray(intact).insert(intact.indexOf("\"lang\""), '\0'), "en",
+         kBothRecords, 25, true},
+        {"bare NaN as a record time", intactWith("timeEnnatys10", "NaN"), "en", "25=20/5/150 s", 25,
+         true},
         {"binary garbage", garbage, "", "", 0, true},
         {"text as the quiz length", intactWith("kysymyksiaAlussa", "\"25\""), "en", kBothRecords, 0,
          false},
@@ -216,6 +224,8 @@ private slots:
     void gameScreenStartsOnBadFile_data() { addCaseColumns(); }
     void gameScreenStartsOnBadFile();
     void programStartsOnBadFile();
+    void playerToldOfUnreadableFile_data();
+    void playerToldOfUnreadableFile();
 
 private:
     int runs_ = 0;
@@ -432,6 +442,83 @@ void BadSettingsTest::programStartsOnBadFile() {
     qInfo("%d runs of the program, each on one bad file injected, %d failures, %lld ms",
           int(runs.size()), int(failures.size()), clock.elapsed());
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void BadSettingsTest::playerToldOfUnreadableFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no table, English device") << "garbage"
+                                              << "en_GB"
+                                              << "en";
+    QTest::newRow("a folder in its place, Swedish device") << "folder"
+                                                           << "sv_SE"
+                                                           << "sv";
+    QTest::newRow("a link to nothing, Traditional Chinese device") << "link"
+                                                                   << "zh_TW"
+                                                                   << "zhtw";
+    QTest::newRow("too large, a device in no language of the game") << "large"
+                                                                    << "sw_KE"
+                                                                    << "en";
+    QTest::newRow("not to be opened, Norwegian device") << "mode 000"
+                                                        << "nb_NO"
+                                                        << "no";
+}
+
+// At the start the player learns, in the device's language until they choose one, that the
+// saved progress could not be read and where it was kept; once a quiz begins, no more.
+void BadSettingsTest::playerToldOfUnreadableFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(kFileName);
+    if (kind == QLatin1String("garbage")) QVERIFY(writeBytes(path, "not a table"));
+    if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(QDir(folder.path()).filePath(QStringLiteral("gone")), path));
+    if (kind == QLatin1String("large"))
+        QVERIFY(writeBytes(path, "{\"pad\": \"" + QByteArray(2 << 20, 'x') + "\"}"));
+    if (kind == QLatin1String("mode 000")) {
+        if (::geteuid() == 0) QSKIP("root opens a file of mode 000");
+        QVERIFY(writeBytes(path, table(kIntact)));
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+    ScreenHarness game(folder.path());
+    QVERIFY(game.start(QStringLiteral("LanguageMenu")));
+    // Moved aside whatever it is: a folder, a link.
+    const QStringList aside = QDir(folder.path()).entryList(
+        {kAsidePattern}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    const QString copy = QDir(folder.path()).filePath(aside.first());
+    const auto told = [&game, &copy](const QString& code) {
+        return game.session()
+            .content()
+            .ownTexts(code)
+            .value(QStringLiteral("settings_unreadable"))
+            .toString()
+            .replace(QLatin1String("%1"), copy);
+    };
+    QCOMPARE(game.currentScreen(), QStringLiteral("LanguageMenu"));
+    QCOMPARE(saveNotice(game), told(language));
+    QVERIFY(saveNotice(game).contains(copy));
+
+    // Told again in the language chosen, until a quiz begins.
+    QVERIFY(game.tap(QStringLiteral("StartGameDE")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(saveNotice(game), told(QStringLiteral("de")));
+    QVERIFY(game.tap(QStringLiteral("quiz10")));
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
+    QVERIFY(game.tap(QStringLiteral("leaveQuiz")));
+    QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
+    QCOMPARE(saveNotice(game), QStringLiteral("none"));
+    QVERIFY(game.runtime().store().waitForDisk());
 }
 
 QTEST_MAIN(BadSettingsTest)

@@ -80,15 +80,26 @@ inline QString panelRecord(const Manager* manager) {
                       textOf(manager, "aikaEnnatys"));
 }
 
-// The notice that progress could not be saved, as the screen in front shows it: its text, or
-// "none" while it is hidden.
+// The notice that progress could not be saved, as the screen in front shows it (the results
+// panel has one of its own): its bar, or nothing while it is hidden.
+inline QQuickItem* shownNoticeBar(ScreenHarness& game) {
+    for (const char* name : {"resultsSaveNoticeBar", "saveNoticeBar"}) {
+        QQuickItem* bar = game.find(QLatin1String(name));
+        if (bar && game.onScreen(bar)) return bar;
+    }
+    return nullptr;
+}
+
+// The notice's text, or "none" while it is hidden.
 inline QString saveNotice(ScreenHarness& game) {
-    const QQuickItem* bar = game.find(QStringLiteral("saveNoticeBar"));
-    if (!bar) return QStringLiteral("<no notice on this screen>");
-    if (!game.onScreen(bar)) return QStringLiteral("none");
-    const QQuickItem* label = game.find(QStringLiteral("saveNotice"));
-    return label && game.onScreen(label) ? label->property("text").toString()
-                                         : QStringLiteral("<a notice without its text>");
+    if (!game.find(QStringLiteral("saveNoticeBar")))
+        return QStringLiteral("<no notice on this screen>");
+    const QQuickItem* bar = shownNoticeBar(game);
+    if (!bar) return QStringLiteral("none");
+    for (const QQuickItem* item : allItems(const_cast<QQuickItem*>(bar)))
+        if (item->objectName() == QLatin1String("saveNotice") && game.onScreen(item))
+            return item->property("text").toString();
+    return QStringLiteral("<a notice without its text>");
 }
 
 // The notice's text for one of the game's own text keys, in English.

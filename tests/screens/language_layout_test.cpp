@@ -8,8 +8,10 @@
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
+#include "game/practice_round.h"
 #include "services/game_content.h"
 #include "services/languages.h"
+#include "services/learning_history.h"
 #include "services/settings_keys.h"
 
 #include <QDir>
@@ -217,6 +219,8 @@ private slots:
     void languageMenu();
     void captionsCentred_data() { languageMenu_data(); }
     void captionsCentred();
+    void learningScreens_data() { quizStates_data(); }
+    void learningScreens();
     void board_data();
     void board();
     void contactSheets();
@@ -266,8 +270,8 @@ void LanguageLayoutTest::gameScreen() {
     QVERIFY(notice);
     const QVariantMap own = game.session().content().ownTexts(code);
     QString longestNotice;
-    for (const char* key : {"save_failed", "save_failed_disk_full", "save_failed_no_permission",
-                            "save_not_kept", "settings_set_aside"}) {
+    for (const char* key :
+         {"save_failed", "save_failed_disk_full", "save_failed_no_permission", "save_not_kept"}) {
         const QString text = own.value(QLatin1String(key)).toString();
         if (text.size() > longestNotice.size()) longestNotice = text;
     }
@@ -396,6 +400,91 @@ void LanguageLayoutTest::quizMenu() {
     QVERIFY(game.start(QStringLiteral("GameMenu"), size));
     const QStringList faults =
         layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The screens beside the quizzes, each looked at in every size: the table to look over with
+// the element of the longest name and the one of the longest fact question, a practice round
+// with every element's name as its question and the right cell named, its results with long
+// lists, and the board of what the player knows.
+void LanguageLayoutTest::learningScreens() {
+    QFETCH(QString, code);
+    QStringList bank;
+    QList<int> answers;
+    QStringList faults;
+    // Every text in every size, and nothing overlapping under `within` (the whole screen
+    // unless another part is named; none where the feedback is drawn over the cells).
+    const auto inEverySize = [&](ScreenHarness& game, const QString& state,
+                                 const char* within = "") {
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            QTest::qWait(30);
+            QStringList found = layoutFaults(game);
+            QQuickItem* root = !within   ? nullptr
+                               : *within ? game.find(QLatin1String(within))
+                                         : game.runtime().screens().currentScreen();
+            if (root) found += overlaps(game, root);
+            for (const QString& fault : found)
+                faults << QStringLiteral("%1, %2: %3").arg(state, QLatin1String(s.name), fault);
+        }
+    };
+    const auto longestOf = [&](int from, int to) {
+        int longest = from;
+        for (int i = from; i < to; ++i)
+            if (bank[i].size() > bank[longest].size()) longest = i;
+        return longest;
+    };
+    // Twenty elements met, missed and known, so that the lists and counts are long.
+    const auto history = [](engine::KeyValueStore& store) {
+        for (int n = 100; n <= 118; ++n)
+            store.setText(learning::elementKey(n),
+                          learning::formatProgress({1 + n % 3, learning::today() - 9, 9, 9}));
+    };
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        QVERIFY(game.start(QStringLiteral("Explore"), kSizes[0].size));
+        bank = game.session().content().bank(code);
+        answers = game.session().content().answers();
+        inEverySize(game, QStringLiteral("explore, nothing chosen"));
+        for (const int element : {longestOf(0, 118) + 1, answers.value(longestOf(118, 155))}) {
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(element)));
+            inEverySize(game, QStringLiteral("explore, element %1").arg(element));
+        }
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Practice"), kSizes[0].size));
+        auto* round = game.runtime().screens().currentScreen()->findChild<PracticeRound*>();
+        QVERIFY(round);
+        inEverySize(game, QStringLiteral("practice, first question"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        inEverySize(game, QStringLiteral("practice, after a wrong tap"), nullptr);
+        QQuickItem* question = game.find(QStringLiteral("question"));
+        QVERIFY(question);
+        for (const Size& s : kSizes) {
+            game.resize(s.size);
+            for (int i = 0; i < 118; ++i) {
+                question->setProperty("text", bank[i]);
+                if (const QString fault = layoutFault(game, question); !fault.isEmpty())
+                    faults << QStringLiteral("practice, %1: %2").arg(QLatin1String(s.name), fault);
+            }
+        }
+        while (round->playing())
+            QVERIFY(game.tap(QStringLiteral("cell%1").arg(round->currentElement() % 118 + 1)));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return game.onScreen(game.find(QStringLiteral("practiseAgain"))); }, 3000));
+        inEverySize(game, QStringLiteral("practice results"), "practiceResults");
+    }
+    {
+        ScreenHarness game;
+        game.runtime().store().setText(settings::kLanguage, code);
+        history(game.runtime().store());
+        QVERIFY(game.start(QStringLiteral("Knowledge"), kSizes[0].size));
+        inEverySize(game, QStringLiteral("what you know"));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -102,6 +102,13 @@ void LearningScreensTest::practiceRound() {
         const int element = round->currentElement();
         asked << textOf(game, "question");
         QVERIFY(game.tap(QStringLiteral("cell%1").arg(element == 6 ? 7 : element)));
+        // A screen reader hears the outcome, and the next question with it.
+        const QString outcome = element == 6 ? QStringLiteral("Wrong: the right answer was Carbon")
+                                             : QStringLiteral("Right");
+        QVERIFY2(round->spoken().startsWith(outcome), qPrintable(round->spoken()));
+        if (round->playing())
+            QVERIFY2(round->spoken().endsWith(QStringLiteral("Question: ") + round->question()),
+                     qPrintable(round->spoken()));
     }
     QCOMPARE(QSet<QString>(asked.begin(), asked.end()),
              (QSet<QString>{QStringLiteral("Carbon"), QStringLiteral("Oxygen"),
@@ -110,6 +117,7 @@ void LearningScreensTest::practiceRound() {
     QCOMPARE(round->wrong(), 1);
     QVERIFY(QTest::qWaitFor([&] { return game.onScreen(game.find("practiseAgain")); }, 3000));
     QCOMPARE(textOf(game, "practiceScore"), QStringLiteral("2 of 3 right"));
+    QCOMPARE(round->spoken(), QStringLiteral("Practice done. 2 of 3 right"));
 
     // Gold went up (it was due), oxygen stays in its box (not due yet), carbon went back.
     const auto numbers = [](const QVariantList& entries) {

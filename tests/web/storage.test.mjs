@@ -93,19 +93,19 @@ const rows = [
         name: "an entry of the wrong shape is set aside, the player told once",
         database: { version: 21, store: "FILE_DATA",
             entries: [settingsFile({ lang: "en" }, "yesterday")] },
-        starts: "language", notice: "settings_set_aside", setAside: true,
+        starts: "language", notice: "settings_unreadable", setAside: true,
         reload: { starts: "quiz menu", notice: null },
     },
     {
         name: "a database of a newer version is set aside and made anew",
         database: { version: 22, store: "FILE_DATA", entries: [settingsFile({ lang: "en" })] },
-        starts: "language", notice: "settings_set_aside", setAside: true,
+        starts: "language", notice: "settings_unreadable", setAside: true,
         reload: { starts: "quiz menu", notice: null },
     },
     {
         name: "a database without its store is set aside and made anew",
         database: { version: 21, store: "elsewhere", entries: [settingsFile({ lang: "en" })] },
-        starts: "language", notice: "settings_set_aside", setAside: true,
+        starts: "language", notice: "settings_unreadable", setAside: true,
         reload: { starts: "quiz menu", notice: null },
     },
     {
@@ -138,9 +138,12 @@ const noticeOf = (list) => (named(list, "saveNotice") || {}).text || null;
 async function expectScreen(page, starts, notice) {
     const list = await waitFor(page, onScreen[starts], `the ${starts} screen`);
     if (starts !== "quiz menu") return list;
-    const wanted = notice ? english[notice] : null;
+    // A text's %1 stands for where the unreadable settings were kept.
+    const wanted = notice ? english[notice].replace("%1", "/settings.set-aside-") : null;
+    const matches = (text) => text === wanted || (notice === "settings_unreadable" &&
+        text !== null && text.startsWith(wanted));
     // A failed save is told once it has waited its few seconds.
-    const shown = await waitFor(page, (all) => onScreen[starts](all) && noticeOf(all) === wanted,
+    const shown = await waitFor(page, (all) => onScreen[starts](all) && matches(noticeOf(all)),
         `the notice ${JSON.stringify(wanted)} (shown: ${JSON.stringify(noticeOf(list))})`, 12000);
     return shown;
 }
