@@ -1,5 +1,6 @@
 #include "game_session.h"
 
+#include "engine/after_first_frame.h"
 #include "engine/file_store.h"
 #include "engine/platform_start.h"
 #include "engine/screen_manager.h"
@@ -93,10 +94,8 @@ bool GameSession::start(const QString& firstScreen) {
     // 7. The rest, which the menus do not need for their first frame, once that frame is
     // out; a tap that comes sooner builds its screen after it.
     runtime_->screens().setBeforeNextBuild([this] { return finishAfterFirstFrame(); });
-    QObject::connect(
-        &runtime_->window(), &QQuickWindow::frameSwapped, runtime_.get(),
-        [this] { finishAfterFirstFrame(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    engine::afterFirstFrame(runtime_->window(), runtime_.get(),
+                            [this] { finishAfterFirstFrame(); });
     return true;
 }
 

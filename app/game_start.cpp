@@ -1,8 +1,9 @@
 #include "game_start.h"
 
+#include "engine/close_guard.h"
 #include "engine/file_store.h"
-#include "engine/quit_signals.h"
 #include "engine/platform_start.h"
+#include "engine/quit_signals.h"
 #include "engine/screen_manager.h"
 #include "game_session.h"
 #include "services/screens.h"
@@ -31,6 +32,22 @@ std::optional<QSize> parseSize(const QString& text) {
     if (!okWidth || !okHeight || width < 200 || height < 200 || width > 10000 || height > 10000)
         return std::nullopt;
     return QSize(width, height);
+}
+
+// What the game changed and could not save when it goes: said on stderr, with the reason, and
+// in the exit status. A close by the window or a quit signal has waited already (CloseGuard);
+// any other end of the loop waits here, a few seconds at most.
+int closingStatus(engine::Runtime& runtime, int code) {
+    engine::FileStore& store = runtime.store();
+    if (!runtime.closeGuard().closing() && store.canSave()) store.flush(std::chrono::seconds(5));
+    if (store.allSaved()) return code;
+    report(QStringLiteral("progress not saved to %1: %2 (%3)")
+               .arg(store.filePath().isEmpty() ? QStringLiteral("no settings folder")
+                                               : store.filePath(),
+                    store.unsavedKeys().join(QStringLiteral(", ")),
+                    store.lastFailure().isEmpty() ? QStringLiteral("the save failed")
+                                                  : store.lastFailure()));
+    return code == 0 ? kNotSavedStatus : code;
 }
 
 int brokenContent(const QStringList& problems) {
@@ -202,8 +219,12 @@ int runGame(const StartOptions& options) {
     GameSession session(sessionOptions);
     if (!session.problems().isEmpty()) return brokenContent(session.finishContent());
     engine::Runtime& runtime = session.runtime();
-    // The loop ends on these signals as on a closed window; the session then saves and goes.
-    const engine::QuitOnSignals quitOnSignals;
+    // These signals close the game as its window's close button does: a save still owed is
+    // waited for, and the game goes once it is on the disk or the player has been told.
+    engine::CloseGuard& closing = runtime.closeGuard();
+    const engine::QuitOnSignals quitOnSignals([&closing] { closing.requestClose(); });
+    QObject::connect(&closing, &engine::CloseGuard::finished,
+                     [](bool saved) { QCoreApplication::exit(saved ? 0 : kNotSavedStatus); });
     int fatal = 0;
     QObject::connect(&runtime, &engine::Runtime::fatalError, [&fatal](const QString& message) {
         report(message);
@@ -233,5 +254,6 @@ int runGame(const StartOptions& options) {
     if (qEnvironmentVariableIsSet("ELEMENT_QUIZ_REPORT_FIRST_FRAME")) reportFirstFrame(runtime);
     engine::showGameWindow(runtime.window());
     const int code = QGuiApplication::exec();
-    return fatal ? fatal : code;
+    if (fatal) return fatal;
+    return closingStatus(runtime, code);
 }

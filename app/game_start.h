@@ -32,5 +32,9 @@ std::optional<EarlyAnswer> answerBeforeWindow(const QStringList& arguments);
 // Reads the command line; on a bad option gives the message to show and no options.
 std::optional<StartOptions> parseStartOptions(const QStringList& arguments, QString* error);
 
+// The exit status of a game that ends with progress it could not save (a quit signal or the
+// window's close button as any other end); stderr says what and why.
+inline constexpr int kNotSavedStatus = 3;
+
 // Opens the window on the first screen and runs the game; gives the process exit code.
 int runGame(const StartOptions& options);

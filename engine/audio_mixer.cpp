@@ -41,6 +41,7 @@ void AudioMixer::sleepIfQuiet() {
     output_ = nullptr;
     // Nothing pulls the stream now: a voice removed meanwhile goes at once.
     streaming_ = false;
+    waking_ = false;
     for (Voice& v : voices_)
         if (v.removed) v = Voice{};
 }
@@ -59,7 +60,8 @@ int AudioMixer::addVoice(std::shared_ptr<const PcmClip> clip) {
 void AudioMixer::removeVoice(int voice) {
     if (voice < 0 || static_cast<std::size_t>(voice) >= voices_.size()) return;
     Voice& v = voices_[voice];
-    if (v.playing && streaming_)
+    // A voice that woke the output is pulled as soon as the fresh stream starts.
+    if (v.playing && (streaming_ || waking_))
         v.removed = true;
     else
         v = Voice{};
@@ -71,12 +73,17 @@ void AudioMixer::play(int voice) {
     if (!v.clip || v.removed) return;
     v.position = 0;
     v.playing = true;
-    if (asleep()) output_ = openSoundOutput(this, PcmClip::kSampleRate, libraries_);
+    if (asleep()) {
+        output_ = openSoundOutput(this, PcmClip::kSampleRate, libraries_);
+        waking_ = output_ != nullptr;
+    }
     if (output_ && sleep_.interval() > 0) sleep_.start();
 }
 
 void AudioMixer::mix(std::int16_t* out, std::size_t count) {
     streaming_ = true;
+    waking_ = false;
+    pulled_ += count;
     std::vector<int> sum(count, 0);
     for (Voice& v : voices_) {
         if (!v.playing) continue;

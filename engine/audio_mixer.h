@@ -22,6 +22,9 @@ public:
     // the mixer stays silent.
     void openOutput(const QStringList& libraries);
     bool hasOutput() const { return output_ != nullptr; }
+    // How many samples the output has pulled so far. An output fills its buffer at once
+    // and then pulls only as it plays, so a count past that buffer means sound is flowing.
+    std::uint64_t samplesPulled() const { return pulled_; }
 
     // Once nothing has played for this long the output is closed, so that the sound server
     // and its device go idle and the stream stops waking the game every few milliseconds;
@@ -65,7 +68,9 @@ private:
     std::vector<Voice> voices_;
     QObject* output_ = nullptr;
     bool streaming_ = false; // the stream has been pulled
+    bool waking_ = false;    // a play opened the output again; its stream is not pulled yet
     bool opened_ = false;    // openOutput was called: the output may sleep and wake
+    std::uint64_t pulled_ = 0;
     QStringList libraries_;
     QTimer sleep_;
 };

@@ -55,8 +55,17 @@ public:
 
     virtual void create() {}
     virtual void start() {}
-    // deltaSeconds: the duration of the last frame.
-    virtual void frame(float deltaSeconds) { Q_UNUSED(deltaSeconds); }
+    // deltaSeconds: the time since the last frame step.
+    virtual void frame(float deltaSeconds) {
+        Q_UNUSED(deltaSeconds);
+        hasOwnFrameStep_ = false;
+    }
+    // How long from now the frame step may wait, in seconds: until then a step would change
+    // nothing a player sees and count nothing a rule reads. 0 (a component with a frame step
+    // of its own, unless it says otherwise): every frame. A component without one never needs
+    // a step, as its first step (this class's own) shows.
+    virtual double quietFor() const { return hasOwnFrameStep_ ? 0 : kQuietForever; }
+    static constexpr double kQuietForever = 1e9;
 
 signals:
     void startedChanged();
@@ -67,6 +76,7 @@ protected:
 private:
     Services services_;
     bool started_ = false;
+    bool hasOwnFrameStep_ = true;
 };
 
 // The steps of a screen's components as the screen loads: every creation step, then, unless

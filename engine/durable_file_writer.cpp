@@ -162,6 +162,17 @@ int makeFolder(const QString& folder) {
     if (::stat(native(absolute).constData(), &info) == 0)
         return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
     if (errno != ENOENT) return errno;
+    // A link to a folder not made yet (a data folder kept on another disk, say): the folder
+    // is made where the link points, when the folder that is to hold it exists.
+    if (::lstat(native(absolute).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        const QString target = QFileInfo(absolute).symLinkTarget();
+        if (target.isEmpty() || target == absolute) return ENOENT;
+        struct stat parent {};
+        if (::stat(native(QFileInfo(target).path()).constData(), &parent) != 0) return errno;
+        if (!S_ISDIR(parent.st_mode)) return ENOTDIR;
+        if (::mkdir(native(target).constData(), 0700) != 0 && errno != EEXIST) return errno;
+        return 0;
+    }
     const QString parent = QFileInfo(absolute).path();
     if (parent != absolute) {
         if (const int error = makeFolder(parent)) return error;

@@ -113,7 +113,7 @@ FileStore::FileStore(const QString& folder, Access access, bool ownThread)
 FileStore::~FileStore() {
     if (!saving_) return;
     absorb();
-    if (unsaved()) post();
+    if (unsaved() && !givenUp_) post();
     {
         std::lock_guard lock(outcomes_->mutex);
         outcomes_->store = nullptr;
@@ -392,6 +392,7 @@ void FileStore::absorb() const {
     if (!outcome.note.isEmpty())
         qWarning("Settings file %s: %s", qPrintable(path_), qPrintable(outcome.note));
     if (outcome.problem != SaveStatus::Problem::None) {
+        lastFailure_ = outcome.reason;
         if (outcome.problem != status_.problem())
             qWarning("Settings could not be saved to %s: %s; they are kept and saved again "
                      "with the next change",
@@ -422,6 +423,36 @@ bool FileStore::waitAndAbsorb(std::chrono::milliseconds limit) const {
 bool FileStore::waitForDisk() const {
     if (access_ == Access::ReadOnly && !path_.isEmpty()) return true;
     return waitAndAbsorb(std::chrono::minutes(1));
+}
+
+bool FileStore::allSaved() const {
+    if (access_ == Access::ReadOnly && !path_.isEmpty()) return true;
+    absorb();
+    return !unsaved() && (!saving_ || status_.problem() == SaveStatus::Problem::None);
+}
+
+void FileStore::saveAgain() {
+    absorb();
+    if (!unsaved() || givenUp_ || (thread_ && !thread_->waitIdle(std::chrono::milliseconds(0)))) return;
+    post();
+}
+
+QStringList FileStore::unsavedKeys() const {
+    QStringList keys;
+    for (const PendingChange& pending : changes_)
+        for (auto it = pending.change.keys.constBegin(); it != pending.change.keys.constEnd(); ++it)
+            if (!keys.contains(it.key())) keys << it.key();
+    keys.sort();
+    return keys;
+}
+
+void FileStore::giveUp() {
+    if (!unsaved()) return;
+    givenUp_ = true;
+    if (status_.problem() == SaveStatus::Problem::None) status_.set(SaveStatus::Problem::Other);
+    if (lastFailure_.isEmpty())
+        lastFailure_ = saving_ ? QStringLiteral("the disk did not take it in time")
+                               : QStringLiteral("there is no folder for the settings");
 }
 
 bool FileStore::flush(std::chrono::milliseconds limit) {

@@ -6,6 +6,7 @@
 #include "settings_merge.h"
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -30,11 +31,11 @@ public:
 
     // Reads `<folder>/settings.json`, without waiting for the folder's lock. A file that holds
     // no table of settings, or cannot be opened, is moved aside (never overwritten), the
-    // status tells where (SaveStatus::unreadableCopy) and the store starts empty; an entry that cannot be read is dropped alone,
-    // and the whole file is copied aside before the first save drops it for good. warning()
-    // says what happened. An empty folder keeps the values in memory only (status() says
-    // so); ReadOnly never changes anything on the disk. Without a thread of its own (a
-    // platform without threads), every save is made at once, inside the write.
+    // status tells where (SaveStatus::unreadableCopy) and the store starts empty; an entry that
+    // cannot be read is dropped alone, and the whole file is copied aside before the first save
+    // drops it for good. warning() says what happened. An empty folder keeps the values in memory
+    // only (status() says so); ReadOnly never changes anything on the disk. Without a thread of its
+    // own (a platform without threads), every save is made at once, inside the write.
     explicit FileStore(const QString& folder, Access access = Access::ReadWrite,
                        bool ownThread = true);
     // Saves what is still unsaved, waiting at most a few seconds for the disk.
@@ -74,6 +75,19 @@ public:
     bool flush(std::chrono::milliseconds limit = std::chrono::seconds(3));
     // Waits until every save so far has ended (or failed); whether everything is on the disk.
     bool waitForDisk() const;
+
+    // For closing without a wait on the game thread. Whether everything this copy changed is
+    // on the disk now; whether it could ever be (there is a folder, and writing is allowed).
+    bool allSaved() const;
+    bool canSave() const { return saving_; }
+    // Tries again what did not reach the disk, unless a save is on its way already.
+    void saveAgain();
+    // The keys whose values are not on the disk, and why the last save failed.
+    QStringList unsavedKeys() const;
+    QString lastFailure() const { return lastFailure_; }
+    // Counts what is still owed as failed, so that the player is told, and tries no more:
+    // what the game said was not saved is not saved behind its back on the way out.
+    void giveUp();
     bool lastCommitSucceeded() const { return waitForDisk(); }
 
     // What one save found and did, for the game thread to take in.
@@ -124,6 +138,8 @@ private:
     bool heldRejected_ = false;
     std::uint64_t postedJobs_ = 0;
     mutable SaveStatus status_;
+    mutable QString lastFailure_;
+    bool givenUp_ = false;
     // A look at the device's storage is due (its copy failed and it tries again).
     mutable bool lookingAgain_ = false;
     std::shared_ptr<Outcomes> outcomes_;

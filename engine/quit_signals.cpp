@@ -31,7 +31,8 @@ void holdQuitSignals() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent) {
+QuitOnSignals::QuitOnSignals(std::function<void()> quit, QObject* parent)
+    : QObject(parent), quit_(std::move(quit)) {
     const sigset_t set = quitSignals();
     // A signal file reads the held signals as data: no handler, nothing shared with one.
     fd_ = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
@@ -53,13 +54,18 @@ void QuitOnSignals::take() {
     bool any = false;
     while (::read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
         any = true;
-    if (any) QCoreApplication::quit();
+    if (!any) return;
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::quit();
 }
 
 #else
 
 void holdQuitSignals() {}
-QuitOnSignals::QuitOnSignals(QObject* parent) : QObject(parent) {}
+QuitOnSignals::QuitOnSignals(std::function<void()> quit, QObject* parent)
+    : QObject(parent), quit_(std::move(quit)) {}
 QuitOnSignals::~QuitOnSignals() = default;
 void QuitOnSignals::take() {}
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QSocketNotifier;
 
 namespace engine {
 
-// SIGTERM, SIGINT and SIGHUP close the game as closing its window does: the event loop ends,
-// and what is pending is saved on the way out, so a system shutting down loses no record.
+// SIGTERM, SIGINT and SIGHUP close the game as closing its window does (`quit`, by default the
+// end of the event loop), so that what is pending is saved on the way out and a system
+// shutting down loses no record.
 // holdQuitSignals() must come first in main(), before any thread starts: every thread then
 // leaves these signals to QuitOnSignals, which reads them on the game thread.
 void holdQuitSignals();
@@ -15,7 +17,7 @@ void holdQuitSignals();
 class QuitOnSignals final : public QObject {
     Q_OBJECT
 public:
-    explicit QuitOnSignals(QObject* parent = nullptr);
+    explicit QuitOnSignals(std::function<void()> quit = {}, QObject* parent = nullptr);
     ~QuitOnSignals() override;
     QuitOnSignals(const QuitOnSignals&) = delete;
     QuitOnSignals& operator=(const QuitOnSignals&) = delete;
@@ -23,6 +25,7 @@ public:
 private:
     void take();
 
+    std::function<void()> quit_;
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
 };

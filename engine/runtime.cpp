@@ -1,7 +1,9 @@
 #include "runtime.h"
 
 #include "adverts/offline_adverts.h"
+#include "after_first_frame.h"
 #include "audio_mixer.h"
+#include "close_guard.h"
 #include "file_store.h"
 #include "picture_reader.h"
 #include "random_source.h"
@@ -87,10 +89,7 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
         // The output opens once the first frame is shown: loading Qt Multimedia with the
         // sound server's libraries and meeting the server would hold the first screen up,
         // and nothing sounds before the first tap.
-        connect(
-            window_.get(), &QQuickWindow::frameSwapped, mixer_,
-            [this] { mixer_->openOutput(options_.soundLibraries); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        afterFirstFrame(*window_, mixer_, [this] { mixer_->openOutput(options_.soundLibraries); });
     }
 
     services_.store = store_.get();
@@ -107,9 +106,15 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     // there is tried again.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) store_->flush(kBackgroundPatience);
+                // A desktop window that only loses the focus is not stopped: its game thread
+                // does not wait for the disk.
+                if (state == Qt::ApplicationInactive)
+                    store_->saveAgain();
+                else if (state != Qt::ApplicationActive)
+                    store_->flush(kBackgroundPatience);
             });
     connect(screens_, &ScreenManager::fatalError, this, &Runtime::fatalError);
+    closeGuard_ = new CloseGuard(*store_, *window_, this);
 }
 
 Runtime::~Runtime() {
@@ -118,6 +123,8 @@ Runtime::~Runtime() {
     screens_->finishDelayedWork();
     delete screens_;
     screens_ = nullptr;
+    delete closeGuard_;
+    closeGuard_ = nullptr;
     window_.reset();
     qml_.reset();
 }
@@ -128,10 +135,7 @@ bool Runtime::start(const QString& firstScreen) {
     screens_->applyPendingLoad();
     if (screens_->currentName().isEmpty()) return false;
     // The others are built ahead once the first frame is out, long before a tap asks for one.
-    connect(
-        window_.get(), &QQuickWindow::frameSwapped, screens_,
-        [this] { screens_->prepare(options_.screens); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    afterFirstFrame(*window_, screens_, [this] { screens_->prepare(options_.screens); });
     return true;
 }
 

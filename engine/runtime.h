@@ -18,6 +18,7 @@ class QQuickWindow;
 namespace engine {
 
 class AudioMixer;
+class CloseGuard;
 class FileStore;
 class OfflineAdverts;
 class PictureReader;
@@ -79,6 +80,8 @@ public:
     QQmlEngine& qmlEngine() { return *qml_; }
     ScreenManager& screens() { return *screens_; }
     FileStore& store() { return *store_; }
+    // Holds a close back while a save is owed (close_guard.h).
+    CloseGuard& closeGuard() { return *closeGuard_; }
     Services& services() { return services_; }
     OfflineAdverts& adverts() { return *adverts_; }
     ClipCache& clips() { return clips_; }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     AudioMixer* mixer_ = nullptr;
     ScreenManager* screens_ = nullptr;
+    CloseGuard* closeGuard_ = nullptr;
     Services services_;
 };
 

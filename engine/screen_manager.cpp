@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace engine {
 
@@ -36,7 +37,7 @@ ScreenManager::ScreenManager(QQmlEngine& engine, QQuickWindow& window, Services&
                              QObject* parent)
     : QObject(parent), engine_(engine), window_(window), services_(services) {
     services_.screens = this;
-    clock_ = new FrameClock([this](float dt) { stepFrame(dt); }, this);
+    clock_ = new FrameClock([this](float dt) { return stepFrame(dt); }, this);
     new FirstButtonFocus(window_);
     new TypeAhead(window_);
     new FocusVisibility(window_);
@@ -104,8 +105,9 @@ void ScreenManager::applyPendingLoad() {
     }
     switching_ = false;
     if (started) {
+        // The new screen's steps from the next frame on, however long the last one waited.
         clock_->restartTiming();
-        if (!clock_->isRunning()) clock_->start();
+        clock_->start();
         emit screenStarted(currentName_);
     }
     if (!pending_.isEmpty()) load(pending_);
@@ -173,10 +175,18 @@ void ScreenManager::fitScreen() {
     screen_->setSize(QSizeF(window_.width(), window_.height()));
 }
 
-void ScreenManager::stepFrame(float deltaSeconds) {
-    if (switching_) return;
-    for (Controller* c : std::as_const(controllers_))
+double ScreenManager::stepFrame(float deltaSeconds) {
+    if (switching_) return 0;
+    double quiet = Controller::kQuietForever;
+    for (Controller* c : std::as_const(controllers_)) {
         c->frame(deltaSeconds);
+        quiet = std::min(quiet, c->quietFor());
+    }
+    return quiet;
+}
+
+void ScreenManager::catchUpFrame() {
+    if (!switching_) clock_->catchUp();
 }
 
 } // namespace engine

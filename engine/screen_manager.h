@@ -32,6 +32,7 @@ public:
     ~ScreenManager() override;
 
     void load(const QString& name) override;
+    void catchUpFrame() override;
     // Runs any requested switch now; the game does this between frames by itself.
     void applyPendingLoad();
     // Builds every screen once so that later loads start at once; false on a broken screen.
@@ -50,7 +51,8 @@ public:
     QString currentName() const { return currentName_; }
     QQuickItem* currentScreen() const { return screen_; }
     QList<Controller*> controllers() const { return controllers_; }
-    void stepFrame(float deltaSeconds);
+    // Gives how long the next step may wait (Controller::quietFor).
+    double stepFrame(float deltaSeconds);
     // The game is closing: the delayed work of the screen in front is done now.
     void finishDelayedWork();
 

@@ -14,6 +14,7 @@
 #include "services/settings_keys.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::ui::setText;
 
@@ -128,6 +129,8 @@ QString Manager::lastAnswerName() const {
 }
 
 void Manager::vastaa(std::int32_t answer) {
+    // The time counted up to this answer, however long the frame step has waited.
+    if (services().screens) services().screens->catchUpFrame();
     // After the end nothing is scored; the count alone would not stop a quiz that ended
     // because its questions ran out.
     if (oik + vaar < kysymyksiaAlussa && !finish) {
@@ -207,6 +210,12 @@ void Manager::frame(float deltaSeconds) {
     setText(aika, seconds::text(seconds::whole(time)));
     setText(oikeita, QString::number(oik));
     setText(vaaria, QString::number(vaar));
+}
+
+double Manager::quietFor() const {
+    if (finish) return kQuietForever;
+    // seconds::whole rounds: the text changes as the time passes each half second.
+    return std::max(0.0, std::floor(double(time) + 0.5) + 0.5 - double(time));
 }
 
 void Manager::uusiYritys() {

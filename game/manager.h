@@ -202,6 +202,8 @@ public:
     void create() override;
     void start() override;
     void frame(float deltaSeconds) override;
+    // Until the clock's text next changes; for ever once the quiz has ended.
+    double quietFor() const override;
 
     Q_INVOKABLE void arvoTausta();
     Q_INVOKABLE void arvoKysymys();

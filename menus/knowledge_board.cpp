@@ -3,6 +3,7 @@
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
 #include "services/backdrop_picker.h"
+#include "services/game_content.h"
 #include "services/learning_history.h"
 #include "services/screen_change.h"
 #include "services/screen_language.h"
@@ -12,6 +13,8 @@
 void KnowledgeBoard::create() {
     const engine::KeyValueStore& store = *services().store;
     textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
+    if (const auto* game = qobject_cast<const GameContent*>(content_.data()))
+        bank_ = game->bank(textLanguage_);
     const learning::History history = learning::History::read(store);
     states_.clear();
     for (int n = 1; n <= learning::kElements; ++n)
@@ -26,3 +29,11 @@ int KnowledgeBoard::total() const { return learning::kElements; }
 void KnowledgeBoard::toMenu() { changeScreen(*services().screens, ac, screens::kGameMenu); }
 
 void KnowledgeBoard::practise() { changeScreen(*services().screens, ac, screens::kPractice); }
+
+void KnowledgeBoard::chooseElement(int element) {
+    if (element < 1 || element > learning::kElements) return;
+    if (ac) ac->ClickSound();
+    chosen_ = element;
+    chosenName_ = elementNameIn(bank_, element);
+    emit chosenChanged();
+}

@@ -4,6 +4,8 @@
 #include "services/audio_controller.h"
 
 #include <QList>
+#include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,6 +14,7 @@
 class KnowledgeBoard : public engine::Controller {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
     Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
     Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
     Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
@@ -22,6 +25,9 @@ class KnowledgeBoard : public engine::Controller {
     Q_PROPERTY(int learning READ learning NOTIFY changed)
     Q_PROPERTY(int notSeen READ notSeen NOTIFY changed)
     Q_PROPERTY(int total READ total CONSTANT)
+    // The element last tapped (0: none), by its name in the player's language.
+    Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
+    Q_PROPERTY(QString chosenName READ chosenName NOTIFY chosenChanged)
 public:
     using Controller::Controller;
 
@@ -29,12 +35,17 @@ public:
     QObject* tausta = nullptr;
     AudioController* ac = nullptr;
 
+    QObject* content() const { return content_; }
+    void setContent(QObject* content) { content_ = content; }
+
     void create() override;
     void start() override;
 
     Q_INVOKABLE void toMenu();
     Q_INVOKABLE void practise();
     Q_INVOKABLE void goBack() { toMenu(); }
+    // A cell: picks its element out, to be named with what the player knows of it.
+    Q_INVOKABLE void chooseElement(int element);
 
     QString textLanguage() const { return textLanguage_; }
     QList<int> states() const { return states_; }
@@ -42,13 +53,20 @@ public:
     int learning() const { return count(1); }
     int notSeen() const { return count(0); }
     int total() const;
+    int chosen() const { return chosen_; }
+    QString chosenName() const { return chosenName_; }
 
 signals:
     void changed();
+    void chosenChanged();
 
 private:
     int count(int state) const { return static_cast<int>(states_.count(state)); }
 
+    QPointer<QObject> content_;
     QString textLanguage_ = QStringLiteral("fi");
     QList<int> states_;
+    QStringList bank_;
+    int chosen_ = 0;
+    QString chosenName_;
 };

@@ -185,6 +185,11 @@ Item {
         verticalItemAlignment: Grid.AlignVCenter
         x: sideways ? board.x + cellWidth * 0.2 : board.x + 12 * cellWidth + cellWidth * 0.2
         y: sideways ? board.y + 2 * cellHeight + cellHeight * 0.1 : board.y + (cellHeight - height) / 2
+        // Long counts are drawn smaller rather than over the board: upright the row ends
+        // before the last group's first cell, on its side it keeps to the first three periods.
+        readonly property real room: sideways ? 2.7 * cellWidth : 4.7 * cellWidth
+        scale: Math.min(1, room / Math.max(1, implicitWidth))
+        transformOrigin: sideways ? Item.TopLeft : Item.Left
         ScoreMark { kind: "correct"; color: Colours.correct; width: textSize; height: width; Accessible.ignored: true }
         Text {
             id: correctCount; text: "0"; color: Colours.text; font.pixelSize: textSize; font.bold: true
@@ -442,14 +447,18 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: sideways ? parent.width : Math.min(parent.width * 0.6, textSize * 14)
             // On its side the button is narrow: it is as tall as its caption needs at 12 px.
-            height: sideways ? Math.max(textSize * 2.6, captionAtLeast.implicitHeight + 12)
-                             : Math.min(reviewBar.height * 0.3, textSize * 2.4)
+            // The room beside the caption comes from its least height, never from its
+            // height, which follows the caption's width.
+            readonly property real leastHeight: sideways ? textSize * 2.6
+                                                         : Math.min(reviewBar.height * 0.3, textSize * 2.4)
+            height: sideways ? Math.max(leastHeight, captionAtLeast.implicitHeight + 12) : leastHeight
+            sidePadding: leastHeight * 0.12
             label.text: screen.texts.back_to_results || ""
             label.font.pixelSize: Math.max(12, Math.min(height * 0.42, textSize))
             Text {
                 id: captionAtLeast
                 visible: false
-                width: backToResults.label.width
+                width: backToResults.width - 2 * backToResults.sidePadding
                 text: backToResults.label.text
                 font.pixelSize: 12
                 font.bold: true

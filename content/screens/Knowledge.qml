@@ -11,6 +11,7 @@ Item {
 
     KnowledgeBoard {
         id: knowledge
+        content: GameContent
         taustat: GameContent.backdrops("GameMenu")
         tausta: backdrop
         ac: sounds
@@ -22,6 +23,16 @@ Item {
         collectSound: SoundClip { source: GameContent.url("sounds/collect.wav") }
     }
     BackKey { target: knowledge; method: "goBack" }
+    // The element tapped is said without the focus moving.
+    Announcer {
+        id: speech
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
+    }
+    Connections {
+        target: knowledge
+        function onChosenChanged() { speech.say(title.text) }
+    }
 
     readonly property real margin: Math.max(3, Math.min(width, height) * 0.008)
     readonly property bool tall: height > width
@@ -38,6 +49,8 @@ Item {
         elements: GameContent.elements()
         states: knowledge.states
         stateNames: screen.stateNames
+        controller: knowledge
+        picked: knowledge.chosen
         Accessible.name: screen.texts.what_you_know || ""
         x: margin
         y: margin + headRoom
@@ -59,10 +72,14 @@ Item {
         width: board.sideways ? screen.width - 2 * margin : inner.width * 0.5
         readonly property real room: board.sideways ? board.y + board.innerRoom.y - 2 * board.cellHeight - 2 * margin
                                                     : 3 * board.cellHeight
+        // The title, or the element tapped with what the player knows of it.
         Text {
+            id: title
+            objectName: "knowledgeTitle"
             width: parent.width
             height: head.room * 0.5
-            text: screen.texts.what_you_know || ""
+            text: knowledge.chosen === 0 ? (screen.texts.what_you_know || "")
+                : knowledge.chosenName + " · " + screen.stateNames[knowledge.states[knowledge.chosen - 1]]
             color: Colours.text
             font.pixelSize: Math.max(12, Math.min(height * 0.8, 40))
             font.bold: true

@@ -8,6 +8,9 @@ ButtonArea {
     property alias fontSize: caption.font.pixelSize
     // The face the caption is drawn with first, for a caption in a language of its own.
     property string face
+    // The room left and right of the caption. A button whose height follows its caption
+    // sets it from something else, or the caption's width would depend on itself.
+    property real sidePadding: height * 0.12
 
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
@@ -24,8 +27,8 @@ ButtonArea {
     Text {
         id: caption
         anchors.fill: parent
-        anchors.leftMargin: parent.height * 0.12
-        anchors.rightMargin: parent.height * 0.12
+        anchors.leftMargin: button.sidePadding
+        anchors.rightMargin: button.sidePadding
         anchors.topMargin: Math.max(2, parent.height * 0.05)
         anchors.bottomMargin: Math.max(2, parent.height * 0.05)
         horizontalAlignment: Text.AlignHCenter

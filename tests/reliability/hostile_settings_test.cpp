@@ -3,11 +3,13 @@
 // signals, a command line or an environment without a real folder), and what must happen.
 // Then the order in which a save reaches the disk, watched at the level of system calls.
 
+#include "app/game_start.h"
 #include "settings_trouble.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -80,7 +82,8 @@ ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& e
     ProgramRun run;
     if (!game.waitForStarted(10000)) return run;
     if (whileRunning) whileRunning(game);
-    run.finished = game.waitForFinished(60000);
+    // It may have ended while `whileRunning` waited.
+    run.finished = game.state() == QProcess::NotRunning || game.waitForFinished(60000);
     if (!run.finished) {
         game.kill();
         game.waitForFinished();
@@ -115,6 +118,22 @@ void movedAsideThenSaves(const QString& folder, mode_t kind) {
     QVERIFY(saveSomething(folder));
     QCOMPARE(kindOf(entry(folder, kFileName)), mode_t(S_IFREG));
     QCOMPARE(storedLanguage(folder), QStringLiteral("de"));
+}
+
+// Holds the folder's lock as another copy of the game would, starts the game with a save owed
+// (a quiz length to store), sends it SIGTERM and lets go of the lock `heldMs` later.
+ProgramRun quitWhileLocked(const QString& folder, int heldMs) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return {};
+    return runProgram({QStringLiteral("--settings-dir"), folder, QStringLiteral("--questions"),
+                       QStringLiteral("25")},
+                      cleanEnvironment(), QString(), false, [&](QProcess& game) {
+                          QTest::qWait(1500);
+                          ::kill(pid_t(game.processId()), SIGTERM);
+                          QTest::qWait(heldMs);
+                          ::close(fd);
+                      });
 }
 
 void signalWhileSaving(const QString& folder, int signal) {
@@ -245,8 +264,12 @@ QList<Attack> attacks() {
                  runProgram({QStringLiteral("--settings-dir"), file, QStringLiteral("--questions"),
                              QStringLiteral("25")},
                             cleanEnvironment());
-             QVERIFY2(run.normalExit && run.exitCode == 0, qPrintable(run.output));
+             // The quiz length asked for was not saved: the exit status and stderr say so.
+             QVERIFY2(run.normalExit && run.exitCode == kNotSavedStatus, qPrintable(run.output));
              QVERIFY2(run.output.contains(QLatin1String("could not be saved")),
+                      qPrintable(run.output));
+             QVERIFY2(run.output.contains(QLatin1String("progress not saved")) &&
+                          run.output.contains(settings::kQuestionCount),
                       qPrintable(run.output));
              QCOMPARE(readBytes(file), QByteArray("mine"));
              FileStore store(file);
@@ -375,7 +398,8 @@ QList<Attack> attacks() {
              env.remove(QStringLiteral("XDG_DATA_HOME"));
              const ProgramRun run =
                  runProgram({QStringLiteral("--questions"), QStringLiteral("25")}, env, folder);
-             QVERIFY2(run.normalExit && run.exitCode == 0, qPrintable(run.output));
+             // The quiz length asked for could not be kept: the exit status says so.
+             QVERIFY2(run.normalExit && run.exitCode == kNotSavedStatus, qPrintable(run.output));
              QVERIFY2(run.output.contains(QLatin1String("no folder for the settings")),
                       qPrintable(run.output));
              QCOMPARE(folderEntries(folder), QStringList());
@@ -392,6 +416,82 @@ QList<Attack> attacks() {
          [](const QString& folder) {
              refusedAtStart({QStringLiteral("--settings-dir"), QStringLiteral("saves")},
                             cleanEnvironment(), folder, "absolute folder");
+         }},
+        {"the settings folder is a link to a folder not made yet",
+         "the folder is made where the link points, and the game saves there",
+         [](const QString& folder) {
+             QVERIFY(QFile::link(entry(folder, QStringLiteral("later")),
+                                 entry(folder, QStringLiteral("link"))));
+         },
+         [](const QString& folder) {
+             const QString link = entry(folder, QStringLiteral("link"));
+             const ProgramRun run =
+                 runProgram({QStringLiteral("--settings-dir"), link, QStringLiteral("--questions"),
+                             QStringLiteral("25")},
+                            cleanEnvironment());
+             QVERIFY2(run.normalExit && run.exitCode == 0, qPrintable(run.output));
+             QVERIFY(QFileInfo(entry(folder, QStringLiteral("later"))).isDir());
+             QCOMPARE(FileStore(link).getInt(settings::kQuestionCount), 25);
+             QVERIFY(QFileInfo(link).isSymLink());
+         }},
+        {"the settings folder is a link into a folder that does not exist",
+         "nothing is made; saves fail and say so",
+         [](const QString& folder) {
+             QVERIFY(QFile::link(entry(folder, QStringLiteral("gone/later")),
+                                 entry(folder, QStringLiteral("link"))));
+         },
+         [](const QString& folder) {
+             FileStore store(entry(folder, QStringLiteral("link")));
+             store.setInt(settings::kQuestionCount, 25);
+             QVERIFY(!store.lastCommitSucceeded());
+             QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("link")});
+         }},
+        {"another program holds the folder's lock for 8 s as the game is told to quit",
+         "the game waits for its save a few seconds, then ends with a status that is not 0, "
+         "saying on stderr what was not saved and why",
+         nothing,
+         [](const QString& folder) {
+             const ProgramRun run = quitWhileLocked(folder, 8000);
+             QVERIFY2(run.finished, "the game did not end");
+             QVERIFY2(run.normalExit && run.exitCode == kNotSavedStatus,
+                      qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.output)));
+             QVERIFY2(run.output.contains(QLatin1String("progress not saved")) &&
+                          run.output.contains(settings::kQuestionCount) &&
+                          run.output.contains(QLatin1String("another program holds")),
+                      qPrintable(run.output));
+             QVERIFY(!FileStore(folder).hasKey(settings::kQuestionCount));
+         }},
+        {"another program holds the folder's lock for 1 s as the game is told to quit",
+         "the game waits for its save, which lands; it ends with status 0", nothing,
+         [](const QString& folder) {
+             const ProgramRun run = quitWhileLocked(folder, 1000);
+             QVERIFY2(run.finished && run.normalExit && run.exitCode == 0,
+                      qPrintable(QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.output)));
+             QCOMPARE(FileStore(folder).getInt(settings::kQuestionCount), 25);
+         }},
+        {"another program holds the folder's lock at the start and while a save is owed",
+         "the game thread never waits for it: neither the start nor a screen's read of what "
+         "is saved",
+         nothing,
+         [](const QString& folder) {
+             QVERIFY(writeBytes(entry(folder, kFileName), R"({"lang": "fi"})"));
+             const int fd =
+                 ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+             const auto unlock = qScopeGuard([fd] { ::close(fd); });
+             QElapsedTimer clock;
+             clock.start();
+             FileStore store(folder);
+             const qint64 started = clock.restart();
+             QCOMPARE(store.getText(settings::kLanguage), QStringLiteral("fi"));
+             settings::writeRecord(store, 10, 8, 30);
+             clock.restart();
+             const bool shown = settings::readRecord(store.saved(), 10).has_value();
+             const qint64 read = clock.elapsed();
+             // Each wait for the lock lasts its whole patience: hundreds of milliseconds.
+             QVERIFY2(started < 250 && read < 250,
+                      qPrintable(QStringLiteral("start %1 ms, read %2 ms").arg(started).arg(read)));
+             QVERIFY(!shown);
          }},
         {"ELEMENT_QUIZ_SETTINGS_DIR of a relative folder", "refused at start", nothing,
          [](const QString& folder) {

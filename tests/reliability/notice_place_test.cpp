@@ -5,7 +5,16 @@
 
 #include "settings_trouble.h"
 
+#include "engine/close_guard.h"
+
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
 
 using namespace trouble;
 
@@ -69,6 +78,8 @@ private slots:
     void initTestCase() { QVERIFY(loadGameContent()); }
     void noticeCoversNothingNeeded_data();
     void noticeCoversNothingNeeded();
+    void closingWaitsForTheSave_data();
+    void closingWaitsForTheSave();
 };
 
 void NoticePlaceTest::noticeCoversNothingNeeded_data() {
@@ -123,6 +134,50 @@ void NoticePlaceTest::noticeCoversNothingNeeded() {
                  qPrintable(covered));
     keepRender(game, size, "results");
     QVERIFY(game.onScreen(game.find(QStringLiteral("recordNews"))));
+}
+
+void NoticePlaceTest::closingWaitsForTheSave_data() {
+    QTest::addColumn<int>("heldMs");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("another copy's save of a second") << 1000 << true;
+    QTest::newRow("a lock held for 8 s") << 8000 << false;
+}
+
+// The window's close button with a save owed while another program holds the settings
+// folder: the window stays up while the save is tried again; a save that cannot be made is
+// told on the screen before the window goes.
+void NoticePlaceTest::closingWaitsForTheSave() {
+    QFETCH(int, heldMs);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeBytes(QDir(folder.path()).filePath(kFileName), R"({"lang": "en"})"));
+    ScreenHarness game(folder.path());
+    QVERIFY(game.start(QStringLiteral("GameMenu")));
+    const int fd =
+        ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    QObject holder;
+    bool held = true;
+    QTimer::singleShot(heldMs, &holder, [&] {
+        ::close(fd);
+        held = false;
+    });
+    const auto unlock = qScopeGuard([&] {
+        if (held) ::close(fd);
+    });
+
+    game.runtime().store().setInt(settings::kQuestionCount, 25);
+    QSignalSpy finished(&game.runtime().closeGuard(), &engine::CloseGuard::finished);
+    QString shownAtTheEnd;
+    connect(&game.runtime().closeGuard(), &engine::CloseGuard::finished, this,
+            [&] { shownAtTheEnd = saveNotice(game); });
+    game.runtime().window().close();
+    QVERIFY(game.runtime().window().isVisible());
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), saved);
+    QCOMPARE(shownAtTheEnd, saved ? QStringLiteral("none") : ownText(game, "save_failed"));
+    QCOMPARE(engine::FileStore(folder.path()).getInt(settings::kQuestionCount), saved ? 25 : 0);
 }
 
 QTEST_MAIN(NoticePlaceTest)

@@ -233,6 +233,9 @@ void LanguageLayoutTest::gameScreen() {
     game.runtime().store().setText(settings::kLanguage, code);
     game.runtime().store().setInt(settings::kQuestionCount, 10);
     QVERIFY(game.start(QStringLiteral("Game"), size));
+    // The quiz has started and set its counters, and the first frame is laid out.
+    QVERIFY(game.waitForScreen(QStringLiteral("Game")));
+    game.settle();
     auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
     QVERIFY(manager);
 
@@ -260,7 +263,7 @@ void LanguageLayoutTest::gameScreen() {
     for (const char* label : {"oikeita", "vaaria"})
         field(manager, label)->setProperty("text", QStringLiteral("100"));
     field(manager, "aika")->setProperty("text", QStringLiteral("9999 s"));
-    QTest::qWait(30); // rows and grids place their items before the next frame
+    game.settle(); // rows and grids place their items before the next frame
     faults += overlaps(game, game.runtime().screens().currentScreen());
     // The longest notice that progress could not be saved, over the question.
     QQuickItem* noticeBar = game.find(QStringLiteral("saveNoticeBar"));
@@ -276,7 +279,7 @@ void LanguageLayoutTest::gameScreen() {
         if (text.size() > longestNotice.size()) longestNotice = text;
     }
     notice->setProperty("text", longestNotice);
-    QTest::qWait(30);
+    game.settle();
     for (const QString& fault :
          layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen()))
         faults << QStringLiteral("with the notice: ") + fault;
@@ -288,7 +291,7 @@ void LanguageLayoutTest::gameScreen() {
         field(manager, label)->setProperty("text", QStringLiteral("9999 s"));
     for (const char* panel : {"endBG", "endScreen"})
         field(manager, panel)->setProperty("visible", true);
-    QTest::qWait(30);
+    game.settle();
     faults += layoutFaults(game);
     faults += overlaps(game, qobject_cast<QQuickItem*>(field(manager, "endScreen")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -484,6 +487,8 @@ void LanguageLayoutTest::learningScreens() {
         history(game.runtime().store());
         QVERIFY(game.start(QStringLiteral("Knowledge"), kSizes[0].size));
         inEverySize(game, QStringLiteral("what you know"));
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(longestOf(0, 118) + 1)));
+        inEverySize(game, QStringLiteral("what you know, the longest name tapped"));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -537,7 +542,7 @@ void LanguageLayoutTest::captionsCentred() {
     for (qreal top = 0;; top += list->height() * 0.8) {
         const qreal end = list->property("contentHeight").toReal() - list->height();
         list->setProperty("contentY", std::min(top, std::max<qreal>(0, end)));
-        QTest::qWait(30);
+        game.settle();
         const QImage picture = game.grab();
         for (QQuickItem* item : allItems(game.runtime().screens().currentScreen())) {
             if (!qobject_cast<engine::ButtonArea*>(item) || !game.onScreen(item) ||
@@ -657,17 +662,17 @@ void LanguageLayoutTest::contactSheets() {
         for (const QString& q : game.session().content().bank(code))
             if (q.size() > longest.size()) longest = q;
         field(manager, "kysymys")->setProperty("text", longest);
-        QTest::qWait(30);
+        game.settle();
         questions.add(code,
                       game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         for (const char* panel : {"endBG", "endScreen"})
             field(manager, panel)->setProperty("visible", true);
-        QTest::qWait(30);
+        game.settle();
         results.add(code,
                     game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY(game.tap(QStringLiteral("toMenu")));
         QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
-        QTest::qWait(30);
+        game.settle();
         menus.add(code, game.grab().scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     QVERIFY(questions.save(QStringLiteral("contact-game")));

@@ -221,6 +221,12 @@ void LearningScreensTest::knowledge() {
     }
     QCOMPARE(spokenName(game.find(QStringLiteral("cell8"))), QStringLiteral("O 8, Known"));
     QCOMPARE(spokenName(game.find(QStringLiteral("cell3"))), QStringLiteral("Li 3, Not seen"));
+    // A tapped cell is named with what the player knows of it.
+    QCOMPARE(textOf(game, "knowledgeTitle"), QStringLiteral("What you know"));
+    QVERIFY(game.tap(QStringLiteral("cell26")));
+    QCOMPARE(textOf(game, "knowledgeTitle"), QStringLiteral("Iron · Learning"));
+    QVERIFY(game.tap(QStringLiteral("cell50")));
+    QCOMPARE(textOf(game, "knowledgeTitle"), QStringLiteral("Tin · Not seen"));
     QVERIFY(game.tap(QStringLiteral("knowledgeToMenu")));
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
 }

@@ -155,6 +155,18 @@ private:
             *error = screen + QStringLiteral(" did not come up");
             return nullptr;
         }
+        // A fresh output takes its time to start on a busy machine, and what is mixed
+        // before its stream plays is not all heard. The first tap waits until the output
+        // has pulled half a second of samples, its 100 ms buffer and the rest as it played:
+        // then it plays as a player hears it.
+        const std::uint64_t flowing = engine::PcmClip::kSampleRate / 2;
+        if (!QTest::qWaitFor([mixer, flowing] { return mixer->samplesPulled() > flowing; },
+                             20000)) {
+            *error = QStringLiteral("the sound output opened but did not start playing: "
+                                    "%1 samples pulled in 20 s")
+                         .arg(mixer->samplesPulled());
+            return nullptr;
+        }
         return game;
     }
     std::unique_ptr<PulseServer> pulse_;
@@ -349,16 +361,18 @@ void AudibleTest::clicksAcrossAScreenChange() {
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
 #if defined(__SANITIZE_ADDRESS__)
-    // The click is the first sound of a fresh sound output; slowed down this much, the
-    // output is still starting when it plays and its first milliseconds are not recorded.
-    // The build without sanitizers hears it whole.
-    QSKIP("the sound output starts too slowly under AddressSanitizer to hear a first click whole");
+    // Slowed down this much, building the next screen holds the game thread longer than the
+    // output's buffer lasts, and the sound server drops the click's first milliseconds.
+    QSKIP("building a screen under AddressSanitizer outlasts the sound output's buffer");
 #endif
     QString error;
     const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
     QVERIFY2(started, qPrintable(error));
     ScreenHarness& game = *started;
     PulseServer& pulse = *pulse_;
+    // Here the output plays throughout, however slowly the machine gets to the taps.
+    engine::AudioMixer* mixer = game.runtime().mixer();
+    mixer->setSleepAfter(0);
     const auto click = contentClip("click");
     QVERIFY(click);
 
@@ -368,6 +382,7 @@ void AudibleTest::clicksAcrossAScreenChange() {
         const QString file = pulse.folder() + QLatin1Char('/') + name + QStringLiteral(".raw");
         QVERIFY2(pulse.startRecording(file, &error), qPrintable(error));
         QTest::qWait(400);
+        QVERIFY(mixer->hasOutput());
         QElapsedTimer clock;
         clock.start();
         QVERIFY2(game.tap(button), qPrintable(button));

@@ -6,6 +6,7 @@
 #include "quiz_taps.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -37,6 +38,9 @@ ScreenHarness::ScreenHarness(const QString& settingsFolder, bool sound,
     : ScreenHarness(sessionOptions(settingsFolder, sound, randomSeed)) {}
 
 ScreenHarness::ScreenHarness(GameSession::Options options) {
+    // A binding loop leaves the layout half-done wherever it breaks off (which side wins
+    // depends on the order of updates), so any one fails the test that drew the screen.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected")));
     if (options.settingsFolder.isEmpty()) {
         ownFolder_ = std::make_unique<QTemporaryDir>();
         options.settingsFolder = ownFolder_->path();
@@ -114,6 +118,14 @@ bool ScreenHarness::tap(QQuickItem* item) {
 void ScreenHarness::resize(QSize size) {
     runtime().window().resize(size);
     QTest::qWait(50);
+    settle();
+}
+
+void ScreenHarness::settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // Making a frame polishes every item first, as the window's own next frame would.
+    (void)runtime().window().grabWindow();
 }
 
 QImage ScreenHarness::grab() { return runtime().window().grabWindow(); }

@@ -40,6 +40,10 @@ public:
 
     // Sets the window size and lets the layout settle.
     void resize(QSize size);
+    // Lays the window out as its next frame shows it: what was posted is handled, and rows,
+    // grids and the rest place their items. Items are only ever seen so placed; a fixed wait
+    // for that frame is not enough on a busy machine.
+    void settle();
     // Draws the window as it is now.
     QImage grab();
 
