@@ -8,10 +8,13 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    named, openGame, recordShown, root, screens, sharedBrowser, tapLanguage, waitFor,
+    chosenEngines, named, openGame, recordShown, root, screens, sharedBrowser, tapLanguage,
+    waitFor,
 } from "./harness.mjs";
 
-const browser = sharedBrowser(before, after);
+// The database is tampered with through Chromium's pages; the other engines play the
+// same storage code.
+const chromium = chosenEngines().find((engine) => engine.name === "chromium");
 const phone = screens["phone portrait"];
 const english = Object.fromEntries(readFileSync(join(root, "content/texts/en.tsv"), "utf8")
     .split("\n").filter(Boolean).map((line) => line.split("\t")));
@@ -148,21 +151,20 @@ async function expectScreen(page, starts, notice) {
     return shown;
 }
 
-describe("stored settings", () => {
+if (chromium) describe("stored settings", () => {
+    const browser = sharedBrowser(chromium, before, after);
     for (const row of rows) {
         test(row.name, async () => {
             await browser.run(phone, async (context, server) => {
                 if (row.init) await context.addInitScript(row.init);
                 if (row.database) {
-                    // The style sheet stands for a page of the site; its icon is none of the
-                    // row's business.
-                    await context.route("**/favicon.ico", (route) => route.fulfill({ status: 204 }));
+                    // The style sheet stands for a page of the site.
                     const setUp = await context.newPage();
                     await setUp.goto(server.url + "page.css");
                     await setUp.evaluate(writeDatabase, row.database);
                     await setUp.close();
                 }
-                const page = await openGame(context, server);
+                const page = await openGame(context);
                 await expectScreen(page, row.starts, null);
                 // Held once the game has read its settings: its next save waits in vain.
                 if (row.holdLock) {
@@ -194,7 +196,8 @@ describe("stored settings", () => {
                     const again = await waitFor(page, onScreen["quiz menu"], "the quiz menu");
                     assert.equal(recordShown(again, 10), row.record10);
                 }
-            });
+            // The style sheet's page asks for the site's favicon.ico, which it has not.
+            }, { expected: row.database ? [/status of 404 \(Not Found\)/] : [] });
         });
     }
 });
