@@ -9,8 +9,9 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { engines } from "../../tests/web/engines.mjs";
 import {
-    launchBrowser, named, openContext, site, screens, startServer, tapItem, waitFor, waitForItem,
+    named, openContext, site, screens, startServer, tapItem, waitFor, waitForItem,
 } from "../../tests/web/harness.mjs";
 
 const runs = Number(process.env.WEB_BENCH_RUNS || 20);
@@ -45,9 +46,9 @@ function watchFirstDraw() {
 }
 
 async function measuredContext(browser, screen, server) {
-    const opened = await openContext(browser, screen, server);
-    await opened.context.addInitScript(watchFirstDraw);
-    return opened;
+    const context = await openContext(browser, screen, server);
+    await context.addInitScript(watchFirstDraw);
+    return context;
 }
 
 function median(values) {
@@ -84,7 +85,7 @@ async function firstFrame(page, url) {
 
 // A cold start (a new profile) and a warm one (a reload, the service worker serving).
 async function startOnce(browser, server, into) {
-    const { context } = await measuredContext(browser, phone, server);
+    const context = await measuredContext(browser, phone, server);
     try {
         const page = await context.newPage();
         into.cold.push(await firstFrame(page, server.url));
@@ -129,7 +130,7 @@ async function tapToFrame(page, item, watched) {
 }
 
 async function tapTimes(browser, server, screen) {
-    const { context } = await openContext(browser, screen, server);
+    const context = await openContext(browser, screen, server);
     const page = await context.newPage();
     await page.goto(server.url);
     const toMenu = [];
@@ -186,10 +187,10 @@ async function tapReady(page, url) {
 }
 
 async function phoneView(browser, server) {
-    const { context } = await openContext(browser, phone, server);
+    const context = await openContext(browser, phone, server);
     try {
         const page = await context.newPage();
-        const session = await context.newCDPSession(page);
+        const session = await page.cdp();
         await session.send("Network.enable");
         await session.send("Network.emulateNetworkConditions", fourG);
         await session.send("Emulation.setCPUThrottlingRate", { rate: phoneCpuSlowdown });
@@ -207,7 +208,7 @@ const spread = (values) => `${median(values).toFixed(0)} ms ` +
 const ratio = (value, base) => (value / base).toFixed(2) + "x";
 
 const size = sizes();
-const browser = await launchBrowser();
+const browser = await engines.chromium.launch();
 const server = await startServer();
 const bareServer = bareSite ? await startServer(bareSite) : null;
 try {
