@@ -38,13 +38,18 @@ const titles = Object.fromEntries([...readFileSync(join(root, "services/language
 // the screen has laid itself out anew.
 async function turn(page, screen) {
     const size = page.viewportSize();
-    if (size.width !== screen.width || size.height !== screen.height)
+    // The layout of the old size can stay on the screen for a while after the turn (and
+    // still fits the wider side): only a layout other than that one counts.
+    let old = null;
+    if (size.width !== screen.width || size.height !== screen.height) {
+        old = JSON.stringify(await items(page));
         await page.setViewportSize({ width: screen.width, height: screen.height });
+    }
     let last = "";
     return waitFor(page, (all) => {
         const now = JSON.stringify(all);
-        const settled = now === last && all.every((item) => item.contentWidth === undefined ||
-            item.inList || item.x + item.width <= screen.width + 1);
+        const settled = now === last && now !== old && all.every((item) =>
+            item.contentWidth === undefined || item.inList || item.x + item.width <= screen.width + 1);
         last = now;
         return settled;
     }, `the screen laid out at ${screen.width}x${screen.height}`);
