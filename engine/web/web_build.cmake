@@ -57,7 +57,6 @@ function(prepare_for_browser target)
         "SHELL:--pre-js ${WEB_DIR}/page_environment.js"
         "SHELL:--pre-js ${WEB_DIR}/page_permissions.js"
         "SHELL:--pre-js ${WEB_DIR}/page_mirror.js"
-        -lidbfs.js
         # No code made from strings at run time, so the page's policy can forbid eval.
         -sDYNAMIC_EXECUTION=0)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
