@@ -38,17 +38,17 @@ const titles = Object.fromEntries([...readFileSync(join(root, "services/language
 // the screen has laid itself out anew.
 async function turn(page, screen) {
     const size = page.viewportSize();
-    // The layout of the old size can stay on the screen for a while after the turn (and
-    // still fits the wider side): only a layout other than that one counts.
-    let old = null;
-    if (size.width !== screen.width || size.height !== screen.height) {
-        old = JSON.stringify(await items(page));
+    if (size.width !== screen.width || size.height !== screen.height)
         await page.setViewportSize({ width: screen.width, height: screen.height });
-    }
     let last = "";
     return waitFor(page, (all) => {
         const now = JSON.stringify(all);
-        const settled = now === last && now !== old && all.every((item) =>
+        // Laid out for the new shape, not still for the old one: on a busy machine the page
+        // may take a while to hand the window its new size.
+        const reach = Math.max(...all.map((item) => screen.width > screen.height
+            ? item.x + item.width : item.y + item.height));
+        const shaped = reach > Math.min(screen.width, screen.height) + 1;
+        const settled = shaped && now === last && all.every((item) =>
             item.contentWidth === undefined || item.inList || item.x + item.width <= screen.width + 1);
         last = now;
         return settled;
