@@ -20,7 +20,7 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Every helper process started here ends with the tests, however they end.
 const helpers = new Set();
-function helper(command, args, options) {
+export function helper(command, args, options) {
     const child = spawn(command, args, options);
     helpers.add(child);
     child.on("exit", () => helpers.delete(child));
