@@ -24,10 +24,15 @@ int main(int argc, char* argv[]) {
     }
 
     // Without a display Qt would abort in the application object: say what to do instead.
+    // The content check shows nothing, so it runs offscreen then.
     if (const auto problem =
             engine::windowSystemProblem(arguments, QProcessEnvironment::systemEnvironment())) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(kProgramName), qPrintable(*problem));
-        return 1;
+        if (arguments.contains(QLatin1String("--check"))) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(kProgramName), qPrintable(*problem));
+            return 1;
+        }
     }
 
     QGuiApplication app(argc, argv);

@@ -30,12 +30,18 @@ QString asideName(const QString& path) {
 }
 
 QByteArray toJson(const SettingsValues& values) {
+    // The object keeps its keys sorted: inserting them in that order appends each one,
+    // where a hash's order moved the tail of the object on every insert (a file of many
+    // keys took seconds to write).
+    QStringList keys = values.keys();
+    keys.sort();
     QJsonObject object;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        if (const auto* i = std::get_if<std::int32_t>(&*it))
-            object.insert(it.key(), *i);
+    for (const QString& key : std::as_const(keys)) {
+        const SettingsValue& value = *values.constFind(key);
+        if (const auto* i = std::get_if<std::int32_t>(&value))
+            object.insert(key, *i);
         else
-            object.insert(it.key(), std::get<QString>(*it));
+            object.insert(key, std::get<QString>(value));
     }
     // Compact: the file holds what was read in no more bytes than it needs, so that a file
     // read whole is never written back past the read cap.

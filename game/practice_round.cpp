@@ -124,7 +124,8 @@ void PracticeRound::showResults() {
     movedUp_.clear();
     stillWeak_.clear();
     for (const learning::Move& move : std::as_const(moves_)) {
-        if (move.after.box > (move.before ? move.before->box : 0))
+        // An element met for the first time starts from the first box.
+        if (move.after.box > (move.before ? move.before->box : leitner::kFirstBox))
             movedUp_.push_back(entryOf(move.element));
         else if (move.wrongOnce || move.after.box == leitner::kFirstBox)
             stillWeak_.push_back(entryOf(move.element));

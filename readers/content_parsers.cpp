@@ -40,11 +40,13 @@ std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& fil
                         .arg(kQuestions);
         return std::nullopt;
     }
+    // Every line, the last too: a blank line beyond the questions is a bank that was cut or
+    // pasted wrong as surely as one among them.
     bool ok = true;
-    for (int i = 0; i < kQuestions; ++i) {
+    for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
         if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); })) {
-            problems << QStringLiteral("%1: the question is empty").arg(at(file, i + 1));
+            problems << QStringLiteral("%1: the question is empty").arg(at(file, int(i) + 1));
             ok = false;
         }
     }

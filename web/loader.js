@@ -14,14 +14,71 @@
     var status = document.getElementById("status");
     var state = (window.elementQuiz = {
         started: false, firstFrameAt: null, firstFrameItems: null, module: null,
+        needsWebgl: false, pictureLost: false,
     });
 
+    // The page's texts (page_texts.js) in the browser's language, English where the game
+    // has none.
+    function pageLanguage() {
+        var texts = window.pageTexts || {};
+        var tags = navigator.languages && navigator.languages.length ? navigator.languages
+            : [navigator.language || "en"];
+        for (var i = 0; i < tags.length; ++i) {
+            var tag = String(tags[i]).toLowerCase();
+            if (/^zh-(tw|hk|mo|hant)/.test(tag)) return "zhtw";
+            var primary = tag.split("-")[0];
+            var code = { tr: "tu", nb: "no", nn: "no" }[primary] || primary;
+            if (texts[code]) return code;
+        }
+        return "en";
+    }
+    // Shown over the game area, which may have drawn something of its own: the program's
+    // technical reason, if any, under the words for the player.
+    function showMessage(key, detail) {
+        var code = pageLanguage();
+        var row = (window.pageTexts || {})[code] || {};
+        status.hidden = false;
+        status.textContent = "";
+        status.lang = { tu: "tr", zhtw: "zh-TW" }[code] || code;
+        var words = document.createElement("span");
+        words.textContent = row[key] || detail || key;
+        status.appendChild(words);
+        if (detail && row[key]) {
+            var reason = document.createElement("small");
+            reason.lang = "en";
+            reason.textContent = detail;
+            status.appendChild(reason);
+        }
+        loading.classList.remove("done");
+        loading.classList.add("stopped");
+    }
     function fail(text) {
         console.error("The game could not start: " + text);
-        status.hidden = false;
-        status.textContent = "The game could not start: " + text;
-        loading.classList.remove("done");
+        showMessage("cannotStart", text);
     }
+    // The program draws with WebGL: without it there is nothing to start.
+    function hasWebgl() {
+        try {
+            var canvas = document.createElement("canvas");
+            var gl = canvas.getContext("webgl") || canvas.getContext("experimental-webgl");
+            var lose = gl && gl.getExtension("WEBGL_lose_context");
+            if (lose) lose.loseContext();
+            return !!gl;
+        } catch (error) {
+            return false;
+        }
+    }
+    // A lost picture is allowed back (the browser restores the context only when asked to);
+    // once it is back the page starts again, as the program cannot rebuild its drawing in
+    // the old context. The settings are kept: every save is in IndexedDB at once.
+    game.addEventListener("webglcontextlost", function (event) {
+        event.preventDefault();
+        state.pictureLost = true;
+        showMessage("pictureLost");
+    }, true);
+    game.addEventListener("webglcontextrestored", function () {
+        location.reload();
+    }, true);
     function progress(fraction) {
         var percent = Math.round(Math.min(1, fraction) * 100);
         loaded.style.width = percent + "%";
@@ -90,6 +147,12 @@
     var args = [];
     if (query.has("seed")) args.push("--random-seed", query.get("seed"));
 
+    if (!hasWebgl()) {
+        state.needsWebgl = true;
+        console.warn("no WebGL in this browser: the game is not started");
+        showMessage("needsWebgl");
+        return;
+    }
     var compiled = download(program + ".wasm").then(function (bytes) {
         return WebAssembly.compile(bytes);
     });
@@ -98,6 +161,8 @@
             var wasm = results[0];
             var config = {
                 arguments: args,
+                // The site's own name for its settings' lock and the tabs' channel.
+                storageName: "element-quiz-settings",
                 environment: query.has("report-first-frame")
                     ? { ELEMENT_QUIZ_REPORT_FIRST_FRAME: "1" } : {},
                 qtContainerElements: [game],

@@ -9,8 +9,9 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { engines } from "../../tests/web/engines.mjs";
 import {
-    launchBrowser, named, openContext, site, screens, startServer, tapItem, waitFor, waitForItem,
+    named, openContext, site, screens, startServer, tapItem, waitFor, waitForItem,
 } from "../../tests/web/harness.mjs";
 import { watchFirstDraw } from "./first_draw.mjs";
 
@@ -23,9 +24,9 @@ const phoneCpuSlowdown = 4;
 const fourG = { offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 };
 
 async function measuredContext(browser, screen, server) {
-    const opened = await openContext(browser, screen, server);
-    await opened.context.addInitScript(watchFirstDraw);
-    return opened;
+    const context = await openContext(browser, screen, server);
+    await context.addInitScript(watchFirstDraw);
+    return context;
 }
 
 function median(values) {
@@ -62,7 +63,7 @@ async function firstFrame(page, url) {
 
 // A cold start (a new profile) and a warm one (a reload, the service worker serving).
 async function startOnce(browser, server, into) {
-    const { context } = await measuredContext(browser, phone, server);
+    const context = await measuredContext(browser, phone, server);
     try {
         const page = await context.newPage();
         into.cold.push(await firstFrame(page, server.url));
@@ -107,7 +108,7 @@ async function tapToFrame(page, item, watched) {
 }
 
 async function tapTimes(browser, server, screen) {
-    const { context } = await openContext(browser, screen, server);
+    const context = await openContext(browser, screen, server);
     const page = await context.newPage();
     await page.goto(server.url);
     const toMenu = [];
@@ -164,10 +165,10 @@ async function tapReady(page, url) {
 }
 
 async function phoneView(browser, server) {
-    const { context } = await openContext(browser, phone, server);
+    const context = await openContext(browser, phone, server);
     try {
         const page = await context.newPage();
-        const session = await context.newCDPSession(page);
+        const session = await page.cdp();
         await session.send("Network.enable");
         await session.send("Network.emulateNetworkConditions", fourG);
         await session.send("Emulation.setCPUThrottlingRate", { rate: phoneCpuSlowdown });
@@ -185,7 +186,7 @@ const spread = (values) => `${median(values).toFixed(0)} ms ` +
 const ratio = (value, base) => (value / base).toFixed(2) + "x";
 
 const size = sizes();
-const browser = await launchBrowser();
+const browser = await engines.chromium.launch();
 const server = await startServer();
 const bareServer = bareSite ? await startServer(bareSite) : null;
 try {

@@ -3,17 +3,18 @@
 // printed as the functions with the most time of their own and the wall-clock marks of the
 // page. Run by hand: node bench/web/profile.mjs [SITE_FOLDER]
 import { writeFileSync } from "node:fs";
-import { launchBrowser, openContext, screens, site, startServer } from "../../tests/web/harness.mjs";
+import { engines } from "../../tests/web/engines.mjs";
+import { openContext, screens, site, startServer } from "../../tests/web/harness.mjs";
 import { watchFirstDraw } from "./first_draw.mjs";
 
 const folder = process.argv[2] || site;
-const browser = await launchBrowser();
+const browser = await engines.chromium.launch();
 const server = await startServer(folder);
 try {
-    const { context } = await openContext(browser, screens["phone portrait"], server);
+    const context = await openContext(browser, screens["phone portrait"], server);
     await context.addInitScript(watchFirstDraw);
     const page = await context.newPage();
-    const session = await context.newCDPSession(page);
+    const session = await page.cdp();
     await session.send("Profiler.enable");
     await session.send("Profiler.setSamplingInterval", { interval: 200 });
     await session.send("Profiler.start");

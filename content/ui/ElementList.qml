@@ -52,14 +52,19 @@ Column {
                     }
                 }
                 Text {
+                    id: nameLabel
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, list.width - list.fontSize * 2.5)
+                    // Its width on one line, measured apart: a wrapping text's own
+                    // implicitWidth follows the width it is given.
+                    width: Math.min(Math.ceil(oneLine.advanceWidth) + 1,
+                                    list.width - list.fontSize * 2.5)
                     text: modelData.name
                     color: Colours.text
                     font.pixelSize: list.fontSize
                     elide: Text.ElideNone
                     wrapMode: Text.Wrap
                     Accessible.ignored: true
+                    TextMetrics { id: oneLine; font: nameLabel.font; text: nameLabel.text }
                 }
             }
         }

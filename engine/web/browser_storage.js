@@ -4,10 +4,12 @@
 //
 // Several tabs: copies to IndexedDB are made under one lock for the whole origin, and each
 // tells the other tabs, which then read the folder again before their next write; so a tab
-// writes over the newest file, never over one it read before another tab wrote.
+// writes over the newest file, never over one it read before another tab wrote. The page
+// names the lock and the tabs' channel (Module.storageName), as the site's own: two
+// programs on one site keep apart.
 (function () {
     var folder = "/settings";
-    var lockName = "element-quiz-settings";
+    var lockName = Module.storageName || "settings";
     var state = { running: false, again: false, failed: false, pending: 0, stale: false };
     var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(lockName) : null;
 

@@ -7,8 +7,6 @@ set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_program(FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 function(prepare_for_browser target)
-    # A page has no desktop entry to name.
-    target_compile_definitions(${target} PRIVATE ELEMENT_QUIZ_APP_ID="")
     # In the program itself, not the library: nothing calls them by name, so a library's
     # copy would be left out of the link.
     target_sources(${target} PRIVATE ${WEB_DIR}/page_inspector.cpp
@@ -57,10 +55,11 @@ function(prepare_for_browser target)
         "SHELL:--pre-js ${WEB_DIR}/browser_storage.js"
         "SHELL:--pre-js ${WEB_DIR}/page_audio.js"
         "SHELL:--pre-js ${WEB_DIR}/page_environment.js"
+        "SHELL:--pre-js ${WEB_DIR}/page_permissions.js"
         -lidbfs.js
         # No code made from strings at run time, so the page's policy can forbid eval.
         -sDYNAMIC_EXECUTION=0)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                  ${WEB_DIR}/browser_storage.js ${WEB_DIR}/page_audio.js
-                 ${WEB_DIR}/page_environment.js)
+                 ${WEB_DIR}/page_environment.js ${WEB_DIR}/page_permissions.js)
 endfunction()

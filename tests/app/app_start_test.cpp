@@ -86,6 +86,7 @@ private slots:
     void badOptions();
     void withoutDisplay_data();
     void withoutDisplay();
+    void contentCheckWithoutDisplay();
 };
 
 void AppStartTest::soundContentStarts() {
@@ -191,6 +192,15 @@ void AppStartTest::withoutDisplay() {
     QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
     if (exitCode == 0) QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
     QVERIFY(QDir(settings.path()).isEmpty());
+}
+
+// A maintainer's check of the content shows nothing: it needs no display.
+void AppStartTest::contentCheckWithoutDisplay() {
+    QTemporaryDir settings;
+    const Run run = runGame({QStringLiteral("--check")}, settings.path(), Screen::NoDisplay);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(run.output.contains(QLatin1String("content and screens are sound")),
+             qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(AppStartTest)

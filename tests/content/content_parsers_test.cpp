@@ -12,6 +12,7 @@ class ContentParsersTest : public QObject {
 private slots:
     void utf8_data();
     void utf8();
+    void blankQuestion_data();
     void blankQuestion();
     void placeholders_data();
     void placeholders();
@@ -51,13 +52,28 @@ void ContentParsersTest::utf8() {
     QCOMPARE(questions->last(), QStringLiteral("Question %1").arg(content::kQuestions - 1));
 }
 
+// A blank line anywhere is refused, and named: the first line, one among them, the last
+// question, a line after the last question.
+void ContentParsersTest::blankQuestion_data() {
+    QTest::addColumn<int>("blankLine");
+    QTest::addColumn<QByteArray>("blank");
+    QTest::newRow("first") << 1 << QByteArray("");
+    QTest::newRow("spaces and a tab") << 3 << QByteArray(" \t ");
+    QTest::newRow("a carriage return alone") << 77 << QByteArray("\r");
+    QTest::newRow("the last question") << content::kQuestions << QByteArray("");
+    QTest::newRow("after the last question") << content::kQuestions + 1 << QByteArray("");
+}
+
 void ContentParsersTest::blankQuestion() {
+    QFETCH(int, blankLine);
+    QFETCH(QByteArray, blank);
     QByteArray bank;
-    for (int i = 1; i <= content::kQuestions; ++i)
-        bank += (i == 3 ? QByteArray(" \t ") : "Question " + QByteArray::number(i)) + '\n';
+    for (int i = 1; i <= std::max(content::kQuestions, blankLine); ++i)
+        bank += (i == blankLine ? blank : "Question " + QByteArray::number(i)) + '\n';
     QStringList problems;
     QVERIFY(!content::parseBank(bank, QStringLiteral("xx.txt"), problems));
-    QCOMPARE(problems, QStringList{QStringLiteral("xx.txt:3: the question is empty")});
+    QCOMPARE(problems,
+             QStringList{QStringLiteral("xx.txt:%1: the question is empty").arg(blankLine)});
 }
 
 void ContentParsersTest::placeholders_data() {

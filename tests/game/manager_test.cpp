@@ -4,6 +4,7 @@
 #include "../support/record_keys.h"
 #include "engine/random_source.h"
 #include "game_screen_fixture.h"
+#include "services/languages.h"
 #include "services/seconds.h"
 #include "services/settings_keys.h"
 
@@ -36,6 +37,8 @@ private slots:
     void secondPause();
     void panelButtons_data();
     void panelButtons();
+    void gameScreenTexts_data();
+    void gameScreenTexts();
     void languageRows_data();
     void languageRows();
     void feedbackAndProgress();
@@ -459,6 +462,42 @@ void ManagerTest::languageRows_data() {
                                   << "fi 0" << none << none << none << "fi";
     QTest::newRow("prefix of a code") << "zht"
                                       << "fi 0" << none << none << none << "fi";
+}
+
+void ManagerTest::gameScreenTexts_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("texts");
+    // Every language, from a list kept apart from the game's table.
+    QFile given(QStringLiteral(GAME_TEST_DATA "/game_screen_texts.tsv"));
+    QVERIFY(given.open(QIODevice::ReadOnly));
+    int rows = 0;
+    for (const QByteArray& line : given.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 9);
+        const QString code = fields.takeFirst();
+        QTest::newRow(qPrintable(code)) << code << fields;
+        ++rows;
+    }
+    QCOMPARE(rows, int(kLanguages.size()));
+}
+
+// The eight texts of the game screen, each exactly as given (a space at the end included).
+void ManagerTest::gameScreenTexts() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, texts);
+    const char* labels[] = {"metalli", "puolimetalli", "epametalli", "loppu",
+                            "tulos",   "enkka",        "uusi",       "valikkoon"};
+    GameScreenFixture game;
+    game.store.setInt(settings::kQuestionCount, 10);
+    game.store.setText(settings::kLanguage, code);
+    for (const char* label : labels)
+        fakes::field(game.manager, label)->setProperty("text", QStringLiteral("content"));
+    game.open();
+    QStringList shown;
+    for (const char* label : labels)
+        shown << game.text(label);
+    QCOMPARE(shown, texts);
 }
 
 void ManagerTest::languageRows() {

@@ -85,13 +85,25 @@ struct EastAsianLanguage {
     QString face;
 };
 
+// The face each East Asian language must be drawn in, kept apart from the game's table so
+// that faces swapped there are caught: the texts are checked against the family that the
+// font data actually drawing them names itself.
+const QHash<QString, QString>& givenFaces() {
+    static const QHash<QString, QString> faces{
+        {QStringLiteral("ja"), QStringLiteral("Noto Sans CJK JP")},
+        {QStringLiteral("ko"), QStringLiteral("Noto Sans CJK KR")},
+        {QStringLiteral("zh"), QStringLiteral("Noto Sans CJK SC")},
+        {QStringLiteral("zhtw"), QStringLiteral("Noto Sans CJK TC")}};
+    return faces;
+}
+
 QList<EastAsianLanguage> eastAsianLanguages() {
     QList<EastAsianLanguage> languages;
     for (const Language& language : kLanguages)
         if (*language.face)
             languages.push_back({QString::fromLatin1(language.code),
                                  QString::fromUtf8(language.ownName),
-                                 QString::fromUtf8(language.face)});
+                                 givenFaces().value(QString::fromLatin1(language.code))});
     return languages;
 }
 
@@ -124,12 +136,9 @@ void FacesTest::initTestCase() {
     QVERIFY(loadGameContent());
     // Japanese, both Chinese and Korean: each names a face of its own, each a different one.
     const QList<EastAsianLanguage> languages = eastAsianLanguages();
-    QSet<QString> faces;
+    QCOMPARE(languages.size(), givenFaces().size());
     for (const EastAsianLanguage& language : languages)
-        faces.insert(language.face);
-    QCOMPARE(faces.size(), languages.size());
-    for (const char* code : {"ja", "ko", "zh", "zhtw"})
-        QVERIFY2(!faceOf(QLatin1String(code)).isEmpty(), code);
+        QVERIFY2(!language.face.isEmpty(), qPrintable(language.code));
 }
 
 void FacesTest::addLanguageRows() {
@@ -148,9 +157,9 @@ void FacesTest::tellsTheFacesApart_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("fault");
-    const QString sc = faceOf(QStringLiteral("zh"));
-    const QString tc = faceOf(QStringLiteral("zhtw"));
-    const QString jp = faceOf(QStringLiteral("ja"));
+    const QString sc = givenFaces().value(QStringLiteral("zh"));
+    const QString tc = givenFaces().value(QStringLiteral("zhtw"));
+    const QString jp = givenFaces().value(QStringLiteral("ja"));
     QTest::newRow("simplified as traditional") << sc << QStringLiteral("语言") << tc << true;
     QTest::newRow("japanese as simplified") << jp << QStringLiteral("化骨直角") << sc << true;
     QTest::newRow("its own face") << tc << QStringLiteral("語言 10") << tc << false;

@@ -79,6 +79,8 @@ private slots:
     void leaveQuiz();
     void mistakeOnTheBoard();
     void mistakeCellsStayInSight_data();
+    void cellsKeepTheirShape_data();
+    void cellsKeepTheirShape();
     void mistakeCellsStayInSight();
 };
 
@@ -346,6 +348,50 @@ void GameFlowTest::mistakeCellsStayInSight() {
     if (qEnvironmentVariableIsSet("ELEMENT_QUIZ_RENDER_DIR"))
         game.grab().save(qEnvironmentVariable("ELEMENT_QUIZ_RENDER_DIR") +
                          QStringLiteral("/review-%1x%2.png").arg(size.width()).arg(size.height()));
+}
+
+// The board's cells keep their shape at every window size the tests play: on its side (a phone
+// held upright), a cell at most 1.5 times as wide as it is tall; upright, at most 1.15 times
+// as tall as wide. Every cell the same size.
+void GameFlowTest::cellsKeepTheirShape_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("onItsSide");
+    QTest::newRow("phone landscape") << QSize(844, 390) << false;
+    QTest::newRow("phone upright") << QSize(390, 844) << true;
+    QTest::newRow("small phone upright") << QSize(320, 568) << true;
+    QTest::newRow("small phone landscape") << QSize(568, 320) << false;
+    QTest::newRow("tablet upright") << QSize(768, 1024) << true;
+    QTest::newRow("tablet landscape") << QSize(1024, 768) << false;
+    QTest::newRow("desktop") << QSize(1170, 540) << false;
+}
+
+void GameFlowTest::cellsKeepTheirShape() {
+    QFETCH(QSize, size);
+    QFETCH(bool, onItsSide);
+    ScreenHarness game;
+    game.runtime().store().setInt(settings::kQuestionCount, 10);
+    QVERIFY(game.start(QStringLiteral("Game"), size));
+    const QQuickItem* hydrogen = game.find(quiz::cellName(1));
+    const QQuickItem* helium = game.find(quiz::cellName(2));
+    QVERIFY(hydrogen && helium);
+    // On its side, the first period runs down the board.
+    const bool down = std::abs(helium->x() - hydrogen->x()) < std::abs(helium->y() - hydrogen->y());
+    QCOMPARE(down, onItsSide);
+    const double width = hydrogen->width();
+    const double height = hydrogen->height();
+    QVERIFY(width > 0 && height > 0);
+    if (onItsSide)
+        QVERIFY2(width <= 1.5 * height + 0.01,
+                 qPrintable(QStringLiteral("%1 x %2 on its side").arg(width).arg(height)));
+    else
+        QVERIFY2(height <= 1.15 * width + 0.01,
+                 qPrintable(QStringLiteral("%1 x %2 upright").arg(width).arg(height)));
+    for (int element = 2; element <= 118; ++element) {
+        const QQuickItem* cell = game.find(quiz::cellName(element));
+        QVERIFY(cell);
+        QCOMPARE(cell->width(), width);
+        QCOMPARE(cell->height(), height);
+    }
 }
 
 QTEST_MAIN(GameFlowTest)

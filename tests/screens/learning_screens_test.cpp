@@ -65,6 +65,7 @@ class LearningScreensTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(loadGameContent()); }
     void practiceRound();
+    void starterRound();
     void explore_data();
     void explore();
     void knowledge();
@@ -141,6 +142,33 @@ void LearningScreensTest::practiceRound() {
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     QVERIFY(store.waitForDisk());
     QCOMPARE(quizEntries(settingsFile(game.settingsFolder())), quizEntries(before));
+}
+
+// A new player's round: ten of the first twenty elements; the ones answered right moved up,
+// the ones missed are still to learn.
+void LearningScreensTest::starterRound() {
+    ScreenHarness game;
+    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
+    QVERIFY(game.start(QStringLiteral("Practice"), QSize(390, 844)));
+    auto* round = controllerOf<PracticeRound>(game);
+    QVERIFY(round);
+    QCOMPARE(round->elements().size(), 10);
+    QList<int> missed, right;
+    for (int i = 0; round->playing(); ++i) {
+        const int element = round->currentElement();
+        QVERIFY(element >= 1 && element <= 20);
+        (i < 3 ? missed : right) << element;
+        QVERIFY(game.tap(QStringLiteral("cell%1").arg(i < 3 ? element % 20 + 21 : element)));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return round->resultsShown(); }, 3000));
+    const auto numbers = [](const QVariantList& entries) {
+        QSet<int> found;
+        for (const QVariant& entry : entries)
+            found << entry.toMap().value(QStringLiteral("number")).toInt();
+        return found;
+    };
+    QCOMPARE(numbers(round->movedUp()), QSet<int>(right.begin(), right.end()));
+    QCOMPARE(numbers(round->stillWeak()), QSet<int>(missed.begin(), missed.end()));
 }
 
 void LearningScreensTest::explore_data() {

@@ -5,7 +5,9 @@ The deb-src entries come from apt's own sources: fixture lists in both formats g
 scripts/deb-src-entries, and apt itself reads what it prints. Then the build script runs
 with stand-ins for emscripten, apt-get and the Qt build (a configure that takes a few
 seconds): two runs at once build once, the second waiting and then printing the first's
-result; a failed build leaves nothing marked complete and the next run builds again.
+result; a failed build leaves nothing marked complete and the next run builds again; the
+recorded answers of qtbase's configure checks are given to it only for the qtbase and the
+emscripten they were recorded with.
 
 Usage: build_qt_wasm_test.py SOURCE_DIR
 """
@@ -22,6 +24,7 @@ import time
 SOURCE = pathlib.Path(sys.argv[1]).resolve()
 HELPER = SOURCE / "scripts" / "deb-src-entries"
 SCRIPT = SOURCE / "scripts" / "build-qt-wasm"
+CHECKS = SOURCE / "scripts" / "qtbase-wasm-checks.cmake"
 RELEASE = "bookworm"
 
 DEBIAN_SOURCES = """\
@@ -153,7 +156,8 @@ def check_sources(work):
 
 # Stand-ins: just enough of emscripten, apt and Qt's build for the script to run through.
 STAND_INS = {
-    "emcc": "#!/bin/sh\necho 'emcc (stand-in) 3.1.6'\n",
+    # The emscripten the checks were recorded with.
+    "emcc": "#!/bin/sh\nsed -n 's/^# emcc: //p' \"$RECORDED_CHECKS\"\n",
     "apt-config": "#!/bin/sh\necho \"system_list='$FIXTURE/sources.list'\"\n"
                   "echo \"system_parts='$FIXTURE/sources.list.d/'\"\n",
     "apt-get": textwrap.dedent("""\
@@ -162,16 +166,24 @@ STAND_INS = {
         *update*) cat "$(dirname "$APT_CONFIG")/sources.list.d/"* >"$LOG/sources-used" ;;
         *source*)
             for last; do :; done
-            mkdir -p "$last-6.4.2"
+            mkdir -p "$last-6.4.2/src/multimedia"
+            touch "$last-6.4.2/src/CMakeLists.txt" "$last-6.4.2/src/multimedia/CMakeLists.txt"
             echo 'set(QT_REPO_MODULE_VERSION "6.4.2")' >"$last-6.4.2/.cmake.conf"
             printf '#!/bin/sh\\nexec "$STAND_INS/qt-configure" "$@"\\n' >"$last-6.4.2/configure"
-            chmod +x "$last-6.4.2/configure" ;;
+            chmod +x "$last-6.4.2/configure"
+            mkdir -p "$last-6.4.2/debian"
+            printf '%s (%s) unstable; urgency=medium\\n\\n  * Stand-in.\\n\\n' \\
+                "$last" "${QT_STAND_IN_RELEASE:-$(sed -n 's/^# qtbase: //p' "$RECORDED_CHECKS")}" \\
+                >"$last-6.4.2/debian/changelog"
+            echo ' -- A <a@example.org>  Mon, 01 Jan 2024 00:00:00 +0000' \\
+                >>"$last-6.4.2/debian/changelog" ;;
         esac
         """),
     # Records each configure; slow enough for a second run to find the first at work.
     "qt-configure": textwrap.dedent("""\
         #!/bin/sh
         echo "$$" >>"$LOG/configured"
+        echo "$*" >"$LOG/configure-arguments"
         [ -z "${QT_STAND_IN_FAILS:-}" ] || exit 1
         sleep 3
         while [ $# -gt 0 ]; do
@@ -194,7 +206,8 @@ def qtdeclarative_tarball(path):
     folder = path.parent / "qtdeclarative-everywhere-src-6.4.2"
     for name, text in {".cmake.conf": 'set(QT_REPO_MODULE_VERSION "6.4.2")\n',
                        "src/CMakeLists.txt": "add_subdirectory(quick)\n",
-                       "src/plugins/CMakeLists.txt": "add_subdirectory(qmllint)\n"}.items():
+                       "src/plugins/CMakeLists.txt": "add_subdirectory(qmllint)\n",
+                       "src/imports/CMakeLists.txt": "add_subdirectory(tooling)\n"}.items():
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
         (folder / name).write_text(text)
     with tarfile.open(path, "w:xz") as tar:
@@ -206,7 +219,7 @@ def start_build(work, **extra):
                    "XDG_CACHE_HOME": str(work / "cache"), "FIXTURE": str(work / "fixture"),
                    "LOG": str(work / "log"), "STAND_INS": str(work / "bin"),
                    "QTDECLARATIVE_TARBALL": str(work / "qtdeclarative.tar.xz"),
-                   "QT_WASM_JOBS": "1", **extra}
+                   "RECORDED_CHECKS": str(CHECKS), "QT_WASM_JOBS": "1", **extra}
     return subprocess.Popen(["sh", str(SCRIPT)], env=environment, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True)
 
@@ -259,10 +272,19 @@ def check_builds(work):
     used = (log / "sources-used").read_text() if (log / "sources-used").exists() else ""
     if used != DEBIAN_ENTRY:
         problems.append(f"apt was given\n{used}\nnot the system's Debian source")
+    arguments = (log / "configure-arguments").read_text()
+    if f"-C {CHECKS}" not in arguments:
+        problems.append(f"qtbase was configured without the checks' answers: {arguments}")
     # Once built, a run returns at once.
     code, prefix3, _ = finish(start_build(work))
     if code != 0 or prefix3 != prefix1 or configures() != 2:
         problems.append("a run after the build did not just print the prefix")
+    # Another qtbase asks its checks again.
+    code, _, err = finish(start_build(work, XDG_CACHE_HOME=str(work / "other-cache"),
+                                      QT_STAND_IN_RELEASE="6.4.2+dfsg-99"))
+    arguments = (log / "configure-arguments").read_text()
+    if code != 0 or "-C " in arguments:
+        problems.append(f"another qtbase: exit {code}, configured with {arguments}\n{err}")
     for problem in problems:
         print(f"FAIL: build: {problem}")
     return len(problems)

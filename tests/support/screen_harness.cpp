@@ -116,8 +116,15 @@ bool ScreenHarness::tap(QQuickItem* item) {
 }
 
 void ScreenHarness::resize(QSize size) {
-    runtime().window().resize(size);
-    QTest::qWait(50);
+    QQuickWindow& window = runtime().window();
+    window.resize(size);
+    // The window system hands the window its new size in its own time; the screen follows.
+    (void)QTest::qWaitFor(
+        [&] {
+            const QQuickItem* screen = runtime().screens().currentScreen();
+            return window.size() == size && (!screen || screen->size() == QSizeF(size));
+        },
+        5000);
     settle();
 }
 

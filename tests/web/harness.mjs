@@ -1,11 +1,18 @@
-// Plays the browser build as a player would: Debian's Chromium (headless, through
-// Playwright), the site served by the project's own server on 127.0.0.1, real touch events.
+// Plays the browser build as a player would, in each of the engines of engines.mjs: the site
+// served by the project's own server on 127.0.0.1, taps and swipes through each browser's own
+// input.
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+
+import { launchChromium } from "./engines.mjs";
+
+export { chosenEngines } from "./engines.mjs";
+
+// Playwright's own Chromium, for tests of what only its contexts show.
+export const launchBrowser = () => launchChromium();
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const site = process.env.ELEMENT_QUIZ_SITE || join(root, "build-web/site");
@@ -20,21 +27,10 @@ export const screens = {
     "tablet portrait": { width: 768, height: 1024, scale: 2 },
 };
 
-function findChromium() {
-    if (process.env.CHROMIUM) return process.env.CHROMIUM;
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-        try {
-            return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-        } catch {
-            // not this one
-        }
-    }
-    throw new Error("no Chromium on PATH (set CHROMIUM)");
-}
-
 // The site's own server, on a free port; stops with the returned function.
 export async function startServer(folder = site) {
-    if (!readdirSync(folder, { withFileTypes: true }).some((file) => file.name.endsWith(".wasm")))
+    if (folder === site &&
+        !readdirSync(folder, { withFileTypes: true }).some((file) => file.name.endsWith(".wasm")))
         throw new Error(`no site at ${folder}: run ./scripts/web --build-only`);
     const server = spawn("python3", [join(root, "web/serve.py"), folder, "--port", "0", "--quiet"], {
         stdio: ["ignore", "pipe", "inherit"],
@@ -51,66 +47,29 @@ export async function startServer(folder = site) {
     return { url, stop: () => server.kill() };
 }
 
-export async function launchBrowser() {
-    return chromium.launch({
-        executablePath: findChromium(),
-        headless: true,
-        // No calls home from the browser itself, WebGL drawn in software.
-        args: [
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--disable-quic",
-            "--no-first-run",
-            "--use-angle=swiftshader",
-            "--enable-unsafe-swiftshader",
-            "--ignore-gpu-blocklist",
-        ],
-    });
-}
-
-// A browser context with the screen's size and touch; watches every request and every
-// console line of its pages.
-export async function openContext(browser, screen, server) {
-    const context = await browser.newContext({
-        viewport: { width: screen.width, height: screen.height },
-        deviceScaleFactor: screen.scale,
-        isMobile: true,
-        hasTouch: true,
-        serviceWorkers: "allow",
-    });
-    // The page keeps when each finger touched and let go, on the events' own clock: a test
-    // tells from them how long a tap really held, a benchmark when it ended.
+// A fresh context of the engine's browser with the screen's size; every page in it keeps when
+// each finger (or, where the engine has no touch, the pointer) went down and up, on the
+// events' own clock: a test tells from them how long a tap really held, a benchmark when it
+// ended.
+export async function openContext(browser, screen, server, options) {
+    const context = await browser.newContext(screen, server.url, options);
+    context.engineName = browser.engineName;
     await context.addInitScript(() => {
         window.touchesSeen = [];
-        for (const type of ["touchstart", "touchend"]) {
+        for (const type of ["pointerdown", "pointerup"]) {
             window.addEventListener(type, (event) => window.touchesSeen.push({
                 type, at: event.timeStamp,
             }), { capture: true, passive: true });
         }
     });
-    const problems = [];
-    const origin = new URL(server.url).origin;
-    context.on("request", (request) => {
-        const url = request.url();
-        if (!url.startsWith("data:") && !url.startsWith("blob:") && new URL(url).origin !== origin)
-            problems.push(`request outside the origin: ${url}`);
-    });
-    context.on("page", (page) => watchPage(page, problems));
-    return { context, problems };
+    return context;
 }
 
-function watchPage(page, problems) {
-    page.on("console", (message) => {
-        if (message.type() === "error") problems.push(`console error: ${message.text()}`);
-    });
-    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-}
-
-// Opens the game and waits until it shows a screen with items on it.
-export async function openGame(context, server, query = "") {
+// Opens the game and waits until it shows a screen with items on it: the context's site with
+// the query, or another server's address.
+export async function openGame(context, query = "") {
     const page = await context.newPage();
-    await page.goto(server.url + query);
+    await page.goto(typeof query === "string" ? context.siteUrl + query : query.url);
     await waitFor(page, (items) => items.length > 0, "the first screen");
     return page;
 }
@@ -164,49 +123,21 @@ export async function waitForItem(page, name, timeoutMs) {
     return named(list, name);
 }
 
-// A finger on the screen for holdMs, through the browser's own touch input. Gives how long
-// the page saw it held and when it let go (performance.now()'s clock). The release is sent
-// holdMs after the touch, not after the page has handled it: a busy page would otherwise
-// stretch a short tap past what it is meant to test.
+// A finger on the screen for holdMs, through the browser's own input. Gives how long the page
+// saw it held and when it let go (performance.now()'s clock).
 export async function touchTap(page, x, y, holdMs = 0) {
-    const session = await page.context().newCDPSession(page);
-    const touched = session.send("Input.dispatchTouchEvent", {
-        type: "touchStart",
-        touchPoints: [{ x, y, radiusX: 4, radiusY: 4, force: 1 }],
-    });
-    await new Promise((done) => setTimeout(done, holdMs));
-    const released = session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await Promise.all([touched, released]);
-    await session.detach();
+    await page.tap(x, y, holdMs);
     return page.evaluate(() => {
         const seen = window.touchesSeen;
-        const end = seen.findLast((touch) => touch.type === "touchend");
-        const start = seen.findLast((touch) => touch.type === "touchstart");
+        const end = seen.findLast((touch) => touch.type === "pointerup");
+        const start = seen.findLast((touch) => touch.type === "pointerdown");
         return { held: end.at - start.at, releasedAt: end.at };
     });
 }
 
 // A finger drawn from one point to another over durationMs.
 export async function touchSwipe(page, from, to, durationMs = 300) {
-    const session = await page.context().newCDPSession(page);
-    const steps = 12;
-    await session.send("Input.dispatchTouchEvent", {
-        type: "touchStart",
-        touchPoints: [{ x: from.x, y: from.y }],
-    });
-    for (let step = 1; step <= steps; ++step) {
-        await page.waitForTimeout(durationMs / steps);
-        await session.send("Input.dispatchTouchEvent", {
-            type: "touchMove",
-            touchPoints: [{
-                x: from.x + ((to.x - from.x) * step) / steps,
-                y: from.y + ((to.y - from.y) * step) / steps,
-            }],
-        });
-    }
-    await page.waitForTimeout(150);
-    await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await session.detach();
+    await page.swipe(from, to, durationMs);
 }
 
 export function centre(item) {
@@ -248,28 +179,36 @@ export async function showLanguage(page, name) {
     throw new Error(`could not bring ${name} into view`);
 }
 
+// A screenshot in build-web/test-pictures/, named for what it shows (and the engine, other
+// than Chromium).
 export async function picture(page, name) {
     mkdirSync(shots, { recursive: true });
-    await page.screenshot({ path: join(shots, `${name.replace(/[^a-z0-9-]+/gi, "-")}.png`) });
+    const engine = page.context().engineName;
+    const full = engine && engine !== "chromium" ? `${engine} ${name}` : name;
+    await page.screenshot({ path: join(shots, `${full.replace(/[^a-z0-9-]+/gi, "-")}.png`) });
 }
 
-// One server and one browser for a test file, started before its tests and ended after.
-// run(screen, body) gives body a fresh context of that screen and, once body has passed,
-// checks that nothing went outside the origin and no error reached the console.
-export function sharedBrowser(before, after) {
-    const shared = {};
+// One server and one browser of the engine for a test file, started before its tests and
+// ended after (launch: the browser's options). run(screen, body, options) gives body a fresh
+// context of that screen (options: the context's) and, once body has passed, checks that
+// nothing went outside the origin and no error reached the console but those expected.
+export function sharedBrowser(engine, before, after, launch = {}) {
+    const shared = { engine };
     before(async () => {
-        shared.server = await startServer();
-        shared.browser = await launchBrowser();
+        shared.server = await startServer(launch.site);
+        shared.browser = await engine.launch(launch);
+        shared.browser.engineName = engine.name;
     });
     after(async () => {
         await shared.browser?.close();
         shared.server?.stop();
     });
-    shared.run = async (screen, body) => {
-        const { context, problems } = await openContext(shared.browser, screen, shared.server);
+    shared.run = async (screen, body, { expected = [], ...options } = {}) => {
+        const context = await openContext(shared.browser, screen, shared.server, options);
         try {
             await body(context, shared.server);
+            const problems = (await context.problems()).filter((problem) =>
+                !expected.some((pattern) => pattern.test(problem)));
             assert.deepEqual(problems, []);
         } finally {
             await context.close();

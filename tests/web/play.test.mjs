@@ -1,57 +1,61 @@
 // A player's visit on each shape of phone and tablet: the language chosen with a short tap,
 // a quiz of 10 answered with taps, the results, and back to the quiz menu; then the record
 // and the language are still there after a reload and in a new tab after the first closed.
-// The page asks nothing of another origin and logs no error on the way.
+// The page asks nothing of another origin and logs no error on the way. In every engine.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
-    answerQuiz, openGame, picture, recordShown, screens, sharedBrowser, tapItem,
+    answerQuiz, chosenEngines, openGame, picture, recordShown, screens, sharedBrowser, tapItem,
     tapLanguage, waitFor, waitForItem,
 } from "./harness.mjs";
 
-const browser = sharedBrowser(before, after);
+for (const engine of chosenEngines()) describe(engine.name, () => {
+    const browser = sharedBrowser(engine, before, after);
 
-describe("a quiz of 10 with touch taps", () => {
-    for (const [shape, screen] of Object.entries(screens)) {
-        test(shape, async () => {
-            await browser.run(screen, async (context, server) => {
-                const page = await openGame(context, server, "?seed=7");
-                await waitForItem(page, "StartGameEN");
-                await picture(page, `${shape} language screen`);
-                // Shorter than the list's press delay: the tap must still choose the language.
-                const { held } = await tapLanguage(page, "StartGameEN", 15);
-                assert.ok(held < 50, `the tap on the language list held ${held} ms`);
-                const quiz10 = await waitForItem(page, "quiz10");
-                await picture(page, `${shape} quiz menu`);
-                await tapItem(page, quiz10, 30);
-                await waitForItem(page, "cell118");
-                const shortHolds = await answerQuiz(page, 10, 7);
-                assert.ok(shortHolds.every((held) => held < 50),
-                    `short taps on the board held ${shortHolds.join(", ")} ms`);
-                await picture(page, `${shape} answered`);
-                const toMenu = await waitForItem(page, "toMenu", 5000);
-                await picture(page, `${shape} results`);
-                await tapItem(page, toMenu, 40);
-                const menu = await waitFor(page, (all) => recordShown(all, 10),
-                    "the quiz menu with a record");
-                const record = recordShown(menu, 10);
-                assert.match(record, /^7 3 \d+ s$/, "7 right and 3 wrong");
-                await picture(page, `${shape} quiz menu with record`);
-                // Every write is in IndexedDB before the page goes.
-                assert.equal(await page.evaluate(() =>
-                    window.elementQuiz.module.browserStorage.settled()), true);
+    describe("a quiz of 10 with touch taps", () => {
+        for (const [shape, screen] of Object.entries(screens)) {
+            test(shape, async () => {
+                await browser.run(screen, async (context) => {
+                    const page = await openGame(context, "?seed=7");
+                    await waitForItem(page, "StartGameEN");
+                    await picture(page, `${shape} language screen`);
+                    // Shorter than the list's press delay: the tap must still choose the language.
+                    const { held } = await tapLanguage(page, "StartGameEN", 15);
+                    if (engine.timedTaps)
+                        assert.ok(held < 50, `the tap on the language list held ${held} ms`);
+                    const quiz10 = await waitForItem(page, "quiz10");
+                    await picture(page, `${shape} quiz menu`);
+                    await tapItem(page, quiz10, 30);
+                    await waitForItem(page, "cell118");
+                    const shortHolds = await answerQuiz(page, 10, 7);
+                    if (engine.timedTaps)
+                        assert.ok(shortHolds.every((held) => held < 50),
+                            `short taps on the board held ${shortHolds.join(", ")} ms`);
+                    await picture(page, `${shape} answered`);
+                    const toMenu = await waitForItem(page, "toMenu", 5000);
+                    await picture(page, `${shape} results`);
+                    await tapItem(page, toMenu, 40);
+                    const menu = await waitFor(page, (all) => recordShown(all, 10),
+                        "the quiz menu with a record");
+                    const record = recordShown(menu, 10);
+                    assert.match(record, /^7 3 \d+ s$/, "7 right and 3 wrong");
+                    await picture(page, `${shape} quiz menu with record`);
+                    // Every write is in IndexedDB before the page goes.
+                    assert.equal(await page.evaluate(() =>
+                        window.elementQuiz.module.browserStorage.settled()), true);
 
-                await page.reload();
-                const reloaded = await waitFor(page, (all) => recordShown(all, 10),
-                    "the quiz menu after a reload");
-                assert.equal(recordShown(reloaded, 10), record, "the record after a reload");
-                await page.close();
+                    await page.reload();
+                    const reloaded = await waitFor(page, (all) => recordShown(all, 10),
+                        "the quiz menu after a reload");
+                    assert.equal(recordShown(reloaded, 10), record, "the record after a reload");
+                    await page.close();
 
-                const again = await openGame(context, server);
-                const reopened = await waitFor(again, (all) => recordShown(all, 10),
-                    "the quiz menu in a new tab");
-                assert.equal(recordShown(reopened, 10), record, "the record in a new tab");
+                    const again = await openGame(context);
+                    const reopened = await waitFor(again, (all) => recordShown(all, 10),
+                        "the quiz menu in a new tab");
+                    assert.equal(recordShown(reopened, 10), record, "the record in a new tab");
+                });
             });
-        });
-    }
+        }
+    });
 });

@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { after, before, describe, test } from "node:test";
-import { launchBrowser, openGame, screens, site, startServer } from "./harness.mjs";
+import { chosenEngines, launchBrowser, openGame, screens, site, startServer } from "./harness.mjs";
 import { startByteCounter, summary } from "./byte_counter.mjs";
 
 const phone = screens["phone portrait"];
@@ -36,9 +36,12 @@ const hosts = [
     { name: "a plain static host", start: startPlainHost, limit: null, ours: false },
 ];
 
+// Counted once, in Chromium's run: its contexts can block service workers.
+const counted = chosenEngines().some((engine) => engine.name === "chromium");
+
 let browser;
 before(async () => {
-    browser = await launchBrowser();
+    if (counted) browser = await launchBrowser();
 });
 after(async () => {
     await browser?.close();
@@ -82,7 +85,7 @@ function describeCrossed({ bytes, byPath }) {
 }
 
 for (const host of hosts) {
-    describe(`from ${host.name}`, () => {
+    describe(`from ${host.name}`, { skip: !counted }, () => {
         let server;
         let counter;
         before(async () => {
