@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 namespace engine {
@@ -17,15 +19,24 @@ void persistDeviceStorage();
 bool deviceStorageSettled();
 // Whether the last copy reached the storage.
 bool deviceStorageSound();
+// Whether the device keeps anything at all past this run; without it the files live in
+// memory only.
+bool deviceStorageKept();
+// Where stored files that could not be read were kept aside at the start; empty when none.
+QString deviceStorageSetAside();
 // Calls back on the context's thread a little later, to look again.
-inline void afterDeviceStorage(QObject* context, std::function<void()> then) {
-    QTimer::singleShot(15, context, std::move(then));
+inline void afterDeviceStorage(QObject* context, std::function<void()> then,
+                               std::chrono::milliseconds wait = std::chrono::milliseconds(15)) {
+    QTimer::singleShot(wait, context, std::move(then));
 }
 #else
 inline void persistDeviceStorage() {}
 inline bool deviceStorageSettled() { return true; }
 inline bool deviceStorageSound() { return true; }
-inline void afterDeviceStorage(QObject*, std::function<void()>) {}
+inline bool deviceStorageKept() { return true; }
+inline QString deviceStorageSetAside() { return {}; }
+inline void afterDeviceStorage(QObject*, std::function<void()>,
+                               std::chrono::milliseconds = std::chrono::milliseconds(15)) {}
 #endif
 
 } // namespace engine

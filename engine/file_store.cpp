@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 constexpr auto kFileName = "settings.json";
 // Another copy of the game holds the folder only for one save.
 constexpr auto kLockPatience = 2s;
+// How often a failed copy to the device's storage is looked at again.
+constexpr auto kDeviceRetryLook = 250ms;
 
 QString asideName(const QString& path) {
     return path + QStringLiteral(".unreadable-") +
@@ -67,6 +69,8 @@ QString problemText(SaveStatus::Problem problem) {
         return QStringLiteral("the disk is full");
     case SaveStatus::Problem::NoPermission:
         return QStringLiteral("writing there is not permitted");
+    case SaveStatus::Problem::NotKept:
+        return QStringLiteral("the device keeps nothing past this run");
     case SaveStatus::Problem::Other:
         return QStringLiteral("the folder cannot be written");
     }
@@ -93,6 +97,18 @@ FileStore::FileStore(const QString& folder, Access access, bool ownThread)
         return;
     }
     load();
+    // The device's storage held what could not be read: it was kept aside there.
+    if (const QString keptAs = deviceStorageSetAside(); !keptAs.isEmpty()) {
+        warning_ = QStringLiteral("The stored settings could not be read; they were kept as %1 "
+                                  "and the game starts with empty settings")
+                       .arg(keptAs);
+        status_.setUnreadableCopy(keptAs);
+    }
+    if (!deviceStorageKept()) {
+        warning_ = QStringLiteral("The device keeps no settings past this run; they are kept "
+                                  "in memory only");
+        status_.set(SaveStatus::Problem::NotKept);
+    }
     saving_ = access_ == Access::ReadWrite;
     if (saving_ && ownThread) {
         outcomes_->store = this;
@@ -353,8 +369,23 @@ void FileStore::absorb() const {
         afterDeviceStorage(&status_, [this] { absorb(); });
         return;
     }
-    if (!deviceStorageSound()) {
+    // Without storage that keeps anything, the files in memory are all there is: a save is
+    // taken in as made, and the status keeps saying that nothing is kept.
+    const bool kept = deviceStorageKept();
+    if (kept && !deviceStorageSound()) {
+        // The device's storage tries again by itself: looked at now and then until it has
+        // the files, or the next save comes.
         status_.set(SaveStatus::Problem::Other);
+        if (!lookingAgain_) {
+            lookingAgain_ = true;
+            afterDeviceStorage(
+                &status_,
+                [this] {
+                    lookingAgain_ = false;
+                    absorb();
+                },
+                kDeviceRetryLook);
+        }
         return;
     }
     SaveOutcome outcome;
@@ -383,7 +414,7 @@ void FileStore::absorb() const {
     std::vector<SettingsChange> rest = pendingList();
     if (held_) rest.push_back(*held_);
     values_ = applyChanges(stored_, rest);
-    status_.set(SaveStatus::Problem::None);
+    status_.set(kept ? SaveStatus::Problem::None : SaveStatus::Problem::NotKept);
     if (savedChanged) emit status_.savedChanged();
 }
 

@@ -140,6 +140,8 @@ private:
     mutable SaveStatus status_;
     mutable QString lastFailure_;
     bool givenUp_ = false;
+    // A look at the device's storage is due (its copy failed and it tries again).
+    mutable bool lookingAgain_ = false;
     std::shared_ptr<Outcomes> outcomes_;
     bool saving_ = false;
     KeyFilter ownKeys_;

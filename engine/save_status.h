@@ -13,6 +13,9 @@ public:
         None,
         DiskFull,
         NoPermission,
+        // The device keeps nothing past this run (a browser without storage for the page, or
+        // one that refuses it): the values live in memory only.
+        NotKept,
         // Anything else: no folder for the settings, another program holding them, ...
         Other,
     };

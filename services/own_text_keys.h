@@ -19,6 +19,7 @@ inline constexpr std::array kOwnTextKeys{
     "save_failed",
     "save_failed_disk_full",
     "save_failed_no_permission",
+    "save_not_kept",
     "right_answers",
     "wrong_answers",
     "seconds",

@@ -37,6 +37,8 @@ QString SaveNotice::textKey() const {
     switch (status->problem()) {
     case engine::SaveStatus::Problem::None:
         return status->unreadableCopy().isEmpty() ? QString() : kUnreadable;
+    case engine::SaveStatus::Problem::NotKept:
+        return QStringLiteral("save_not_kept");
     case engine::SaveStatus::Problem::DiskFull:
         return QStringLiteral("save_failed_disk_full");
     case engine::SaveStatus::Problem::NoPermission:

@@ -7,7 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Tells the player, in their language, that their progress could not be saved and why, for as
-// long as the store's writes fail; hidden while they succeed. Play goes on meanwhile. At the
+// long as the store's writes fail (or that this device keeps nothing past this run); hidden
+// while they succeed. Play goes on meanwhile. At the
 // start, a settings file that could not be read is told too, with where it was kept, until a
 // quiz begins (the screen that sets `endsStartNotice`). Before a language is chosen, the
 // device's language speaks where the game has it, else English. The screen shows `message` in

@@ -1,9 +1,12 @@
 #include "platform_start.h"
 
+#include "page_mirror.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
@@ -84,6 +87,8 @@ void showGameWindow(QWindow& window) {
     // size learns the page's size only after it has drawn its first frame at the old one.
     if (const QScreen* page = window.screen()) window.setGeometry(page->geometry());
     window.showFullScreen();
+    // What the screen shows, for the page's assistive tools.
+    if (auto* quick = qobject_cast<QQuickWindow*>(&window)) new PageMirror(*quick);
 }
 
 } // namespace engine

@@ -271,8 +271,14 @@ void LanguageLayoutTest::gameScreen() {
     noticeBar->setVisible(true);
     QQuickItem* notice = game.find(QStringLiteral("saveNotice"));
     QVERIFY(notice);
-    notice->setProperty("text", game.session().content().ownTexts(code).value(
-                                    QStringLiteral("save_failed_no_permission")));
+    const QVariantMap own = game.session().content().ownTexts(code);
+    QString longestNotice;
+    for (const char* key :
+         {"save_failed", "save_failed_disk_full", "save_failed_no_permission", "save_not_kept"}) {
+        const QString text = own.value(QLatin1String(key)).toString();
+        if (text.size() > longestNotice.size()) longestNotice = text;
+    }
+    notice->setProperty("text", longestNotice);
     game.settle();
     for (const QString& fault :
          layoutFaults(game) + overlaps(game, game.runtime().screens().currentScreen()))

@@ -7,7 +7,7 @@ with stand-ins for emscripten, apt-get and the Qt build (a configure that takes 
 seconds): two runs at once build once, the second waiting and then printing the first's
 result; a failed build leaves nothing marked complete and the next run builds again; the
 recorded answers of qtbase's configure checks are given to it only for the qtbase and the
-emscripten they were recorded with.
+emscripten they were recorded with. And ./scripts/web stops when Qt cannot be built.
 
 Usage: build_qt_wasm_test.py SOURCE_DIR
 """
@@ -290,12 +290,45 @@ def check_builds(work):
     return len(problems)
 
 
+def check_web_stops(work):
+    """./scripts/web, in a copy of the scripts, when Qt cannot be built: it says why and exits
+    1, and leaves its build folder alone (it once went on with no Qt, deleted the folder and
+    failed on /bin/qt-cmake)."""
+    clone = work / "clone"
+    shutil.copytree(SOURCE / "scripts", clone / "scripts")
+    (clone / "build-web").mkdir()
+    (clone / "build-web" / "kept").write_text("")
+    tools = work / "bin"
+    tools.mkdir()
+    # Every package installed; node and npm present; emscripten as recorded.
+    for name, text in {"dpkg-query": "#!/bin/sh\necho 'install ok installed'\n",
+                       "node": "#!/bin/sh\n", "npm": "#!/bin/sh\n",
+                       "emcc": STAND_INS["emcc"]}.items():
+        (tools / name).write_text(text)
+        (tools / name).chmod(0o755)
+    environment = {**os.environ, "PATH": f"{tools}:{os.environ['PATH']}",
+                   "XDG_CACHE_HOME": str(work / "cache"), "RECORDED_CHECKS": str(CHECKS),
+                   "QTDECLARATIVE_TARBALL": str(work / "no-such.tar.xz")}
+    result = subprocess.run(["sh", str(clone / "scripts" / "web"), "--build-only"],
+                            env=environment, capture_output=True, text=True, timeout=120)
+    problems = []
+    if result.returncode != 1 or "no qtdeclarative source" not in result.stderr:
+        problems.append(f"exit {result.returncode}:\n{result.stdout}{result.stderr}")
+    if not (clone / "build-web" / "kept").exists():
+        problems.append("the build folder was deleted")
+    for problem in problems:
+        print(f"FAIL: web without Qt: {problem}")
+    return len(problems)
+
+
 def main():
     with tempfile.TemporaryDirectory(prefix="build-qt-wasm-") as folder:
         work = pathlib.Path(folder)
         (work / "sources").mkdir()
         (work / "builds").mkdir()
-        failures = check_sources(work / "sources") + check_builds(work / "builds")
+        (work / "web").mkdir()
+        failures = (check_sources(work / "sources") + check_builds(work / "builds") +
+                    check_web_stops(work / "web"))
     print("passed" if failures == 0 else f"FAILED: {failures} checks")
     return 1 if failures else 0
 

@@ -1,0 +1,124 @@
+// The page's side of the screen's copy for assistive tools (page_mirror.cpp): an invisible
+// element with its role and name over each item a reader finds on the screen, nested as the
+// items are, and a live region for what the game announces. The elements take no pointer
+// input (taps go on to the game's canvas); a reader's activation of a button (a click event
+// on it) presses the game's button.
+Module.pageMirror = (function() {
+    "use strict";
+    var root = null;
+    var live = null;
+    var nodes = [];
+
+    var hiddenStyle = "position:absolute;margin:0;padding:0;border:0;background:transparent;" +
+                      "color:transparent;overflow:hidden;white-space:nowrap;font-size:12px;" +
+                      "pointer-events:none;outline:none;box-sizing:border-box;";
+
+    function canvasBox() {
+        var canvas = document.querySelector("#game canvas") || document.querySelector("canvas");
+        return canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0};
+    }
+
+    function ensureRoot() {
+        if (root) return;
+        root = document.createElement("div");
+        root.id = "screen-copy";
+        root.setAttribute("style", hiddenStyle + "position:fixed;left:0;top:0;width:100%;" +
+                                       "height:100%;z-index:1;");
+        live = document.createElement("div");
+        live.id = "screen-news";
+        live.setAttribute("role", "status");
+        live.setAttribute("aria-live", "polite");
+        live.setAttribute("aria-atomic", "true");
+        live.setAttribute("style", hiddenStyle + "left:0;top:0;width:1px;height:1px;");
+        document.body.appendChild(root);
+        document.body.appendChild(live);
+    }
+
+    function make(item, index) {
+        var element;
+        if (item.role === "button") {
+            element = document.createElement("button");
+            element.type = "button";
+            // Out of the Tab order: the game's own keys move its focus.
+            element.tabIndex = -1;
+            element.addEventListener("click", function(event) {
+                event.preventDefault();
+                Module.pressMirrored(Number(element.dataset.index));
+            });
+        } else if (item.role === "group") {
+            element = document.createElement("div");
+            element.setAttribute("role", "group");
+        } else {
+            element = document.createElement("p");
+        }
+        element.dataset.role = item.role;
+        element.setAttribute("style", hiddenStyle);
+        return element;
+    }
+
+    function place(element, item, parent) {
+        var left = item.x - (parent ? parent.x : 0);
+        var top = item.y - (parent ? parent.y : 0);
+        element.style.left = left + "px";
+        element.style.top = top + "px";
+        element.style.width = item.width + "px";
+        element.style.height = item.height + "px";
+    }
+
+    function name(element, item) {
+        if (item.role === "group") {
+            element.setAttribute("aria-label", item.name);
+        } else if (element.firstChild === null || element.firstChild.nodeValue !== item.name) {
+            element.textContent = item.name;
+        }
+        if (item.description)
+            element.setAttribute("aria-description", item.description);
+        else
+            element.removeAttribute("aria-description");
+    }
+
+    // The screen's items now; elements of the same place and role are kept, so that a
+    // reader's place on the page survives an update that only moved or renamed them.
+    function update(json) {
+        ensureRoot();
+        var items = JSON.parse(json);
+        var box = canvasBox();
+        root.style.left = box.left + "px";
+        root.style.top = box.top + "px";
+        var kept = [];
+        for (var i = 0; i < items.length; ++i) {
+            var item = items[i];
+            var element = nodes[i] && nodes[i].dataset.role === item.role ? nodes[i] : make(item);
+            element.dataset.index = String(i);
+            var parent = item.parent >= 0 ? items[item.parent] : null;
+            var holder = item.parent >= 0 ? kept[item.parent] : root;
+            place(element, item, parent);
+            name(element, item);
+            if (element.parentNode !== holder ||
+                element.previousSibling !== lastChildBefore(holder, kept, i))
+                holder.appendChild(element);
+            kept.push(element);
+        }
+        for (var j = 0; j < nodes.length; ++j)
+            if (kept.indexOf(nodes[j]) < 0 && nodes[j].parentNode)
+                nodes[j].parentNode.removeChild(nodes[j]);
+        nodes = kept;
+    }
+
+    // The element that should come just before item i in its holder: the last one placed
+    // in the same holder, or none.
+    function lastChildBefore(holder, kept, i) {
+        for (var k = i - 1; k >= 0; --k)
+            if (kept[k].parentNode === holder) return kept[k];
+        return null;
+    }
+
+    // Said once: the region is emptied first, so that the same words twice are said twice.
+    function say(text) {
+        ensureRoot();
+        live.textContent = "";
+        setTimeout(function() { live.textContent = text; }, 50);
+    }
+
+    return {update : update, say : say};
+})();
