@@ -9,24 +9,24 @@ window.pageTexts = {
         pictureLost: "Die speletjie se beeld het verlore gegaan. Laai die bladsy weer om voort te gaan.",
     },
     bg: {
-        needsWebgl: "Тази игра изисква WebGL, който този браузър е изключил или няма. Опитайте с друг браузър или включете хардуерното ускорение в настройките на браузъра.",
-        cannotStart: "Играта не можа да стартира. Презаредете страницата; ако това не помогне, затворете другите раздели или опитайте с друг браузър.",
-        pictureLost: "Изображението на играта се загуби. Презаредете страницата, за да продължите.",
+        needsWebgl: "Тази игра изисква WebGL, който този браузър е изключил или няма. Опитай с друг браузър или включи хардуерното ускорение в настройките на браузъра.",
+        cannotStart: "Играта не можа да стартира. Презареди страницата; ако това не помогне, затвори другите раздели или опитай с друг браузър.",
+        pictureLost: "Изображението на играта се загуби. Презареди страницата, за да продължиш.",
     },
     bn: {
-        needsWebgl: "এই খেলার জন্য WebGL দরকার, যা এই ব্রাউজারে বন্ধ আছে বা নেই। অন্য ব্রাউজার ব্যবহার করে দেখুন, অথবা ব্রাউজারের সেটিংসে হার্ডওয়্যার অ্যাক্সেলারেশন চালু করুন।",
-        cannotStart: "খেলাটি শুরু করা যায়নি। পৃষ্ঠাটি আবার লোড করুন; তাতে কাজ না হলে অন্য ট্যাবগুলি বন্ধ করুন বা অন্য ব্রাউজার ব্যবহার করে দেখুন।",
-        pictureLost: "খেলার ছবি হারিয়ে গেছে। চালিয়ে যেতে পৃষ্ঠাটি আবার লোড করুন।",
+        needsWebgl: "এই খেলার জন্য WebGL দরকার, যা এই ব্রাউজারে বন্ধ আছে বা নেই। অন্য ব্রাউজার ব্যবহার করে দেখো, অথবা ব্রাউজারের সেটিংসে হার্ডওয়্যার অ্যাক্সেলারেশন চালু করো।",
+        cannotStart: "খেলাটি শুরু করা যায়নি। পৃষ্ঠাটি আবার লোড করো; তাতে কাজ না হলে অন্য ট্যাবগুলি বন্ধ করো বা অন্য ব্রাউজার ব্যবহার করে দেখো।",
+        pictureLost: "খেলার ছবি হারিয়ে গেছে। চালিয়ে যেতে পৃষ্ঠাটি আবার লোড করো।",
     },
     ca: {
-        needsWebgl: "Aquest joc necessita WebGL, que aquest navegador té desactivat o no té. Proveu un altre navegador o activeu l'acceleració per maquinari a la configuració del navegador.",
-        cannotStart: "El joc no s'ha pogut iniciar. Torneu a carregar la pàgina; si no n'hi ha prou, tanqueu altres pestanyes o proveu un altre navegador.",
-        pictureLost: "S'ha perdut la imatge del joc. Torneu a carregar la pàgina per continuar.",
+        needsWebgl: "Aquest joc necessita WebGL, que aquest navegador té desactivat o no té. Prova un altre navegador o activa l'acceleració per maquinari a la configuració del navegador.",
+        cannotStart: "El joc no s'ha pogut iniciar. Torna a carregar la pàgina; si no n'hi ha prou, tanca altres pestanyes o prova un altre navegador.",
+        pictureLost: "S'ha perdut la imatge del joc. Torna a carregar la pàgina per continuar.",
     },
     cs: {
-        needsWebgl: "Tato hra potřebuje WebGL, které má tento prohlížeč vypnuté nebo ho nemá. Zkuste jiný prohlížeč, nebo v nastavení prohlížeče zapněte hardwarovou akceleraci.",
-        cannotStart: "Hru se nepodařilo spustit. Načtěte stránku znovu; pokud to nepomůže, zavřete jiné karty nebo zkuste jiný prohlížeč.",
-        pictureLost: "Obraz hry se ztratil. Chcete-li pokračovat, načtěte stránku znovu.",
+        needsWebgl: "Tato hra potřebuje WebGL, které má tento prohlížeč vypnuté nebo ho nemá. Zkus jiný prohlížeč, nebo v nastavení prohlížeče zapni hardwarovou akceleraci.",
+        cannotStart: "Hru se nepodařilo spustit. Načti stránku znovu; pokud to nepomůže, zavři jiné karty nebo zkus jiný prohlížeč.",
+        pictureLost: "Obraz hry se ztratil. Chceš-li pokračovat, načti stránku znovu.",
     },
     cy: {
         needsWebgl: "Mae angen WebGL ar y gêm hon, ac mae wedi'i ddiffodd yn y porwr hwn neu nid yw ar gael. Rhowch gynnig ar borwr arall, neu trowch gyflymu caledwedd ymlaen yng ngosodiadau'r porwr.",
@@ -44,9 +44,9 @@ window.pageTexts = {
         pictureLost: "Das Bild des Spiels ist verloren gegangen. Laden Sie die Seite neu, um weiterzuspielen.",
     },
     el: {
-        needsWebgl: "Αυτό το παιχνίδι χρειάζεται WebGL, το οποίο σε αυτό το πρόγραμμα περιήγησης είναι απενεργοποιημένο ή δεν υπάρχει. Δοκιμάστε άλλο πρόγραμμα περιήγησης ή ενεργοποιήστε την επιτάχυνση υλικού στις ρυθμίσεις του.",
-        cannotStart: "Το παιχνίδι δεν μπόρεσε να ξεκινήσει. Φορτώστε ξανά τη σελίδα· αν δεν βοηθήσει, κλείστε άλλες καρτέλες ή δοκιμάστε άλλο πρόγραμμα περιήγησης.",
-        pictureLost: "Η εικόνα του παιχνιδιού χάθηκε. Φορτώστε ξανά τη σελίδα για να συνεχίσετε.",
+        needsWebgl: "Αυτό το παιχνίδι χρειάζεται WebGL, το οποίο σε αυτό το πρόγραμμα περιήγησης είναι απενεργοποιημένο ή δεν υπάρχει. Δοκίμασε άλλο πρόγραμμα περιήγησης ή ενεργοποίησε την επιτάχυνση υλικού στις ρυθμίσεις του.",
+        cannotStart: "Το παιχνίδι δεν μπόρεσε να ξεκινήσει. Φόρτωσε ξανά τη σελίδα· αν δεν βοηθήσει, κλείσε άλλες καρτέλες ή δοκίμασε άλλο πρόγραμμα περιήγησης.",
+        pictureLost: "Η εικόνα του παιχνιδιού χάθηκε. Φόρτωσε ξανά τη σελίδα για να συνεχίσεις.",
     },
     en: {
         needsWebgl: "This game needs WebGL, which this browser has turned off or does not have. Try another browser, or turn on hardware acceleration in the browser's settings.",
@@ -54,14 +54,14 @@ window.pageTexts = {
         pictureLost: "The game's picture was lost. Reload the page to go on.",
     },
     es: {
-        needsWebgl: "Este juego necesita WebGL, que este navegador tiene desactivado o no tiene. Prueba otro navegador o activa la aceleración por hardware en la configuración del navegador.",
-        cannotStart: "No se pudo iniciar el juego. Vuelve a cargar la página; si no sirve, cierra otras pestañas o prueba otro navegador.",
-        pictureLost: "Se perdió la imagen del juego. Vuelve a cargar la página para seguir.",
+        needsWebgl: "Este juego necesita WebGL, que este navegador tiene desactivado o no tiene. Pruebe otro navegador o active la aceleración por hardware en la configuración del navegador.",
+        cannotStart: "No se pudo iniciar el juego. Vuelva a cargar la página; si no sirve, cierre otras pestañas o pruebe otro navegador.",
+        pictureLost: "Se perdió la imagen del juego. Vuelva a cargar la página para seguir.",
     },
     et: {
-        needsWebgl: "See mäng vajab WebGL-i, mis on selles brauseris välja lülitatud või puudub. Proovige teist brauserit või lülitage brauseri seadetes sisse riistvaraline kiirendus.",
-        cannotStart: "Mängu ei õnnestunud käivitada. Laadige leht uuesti; kui see ei aita, sulgege teised vahelehed või proovige teist brauserit.",
-        pictureLost: "Mängu pilt läks kaduma. Jätkamiseks laadige leht uuesti.",
+        needsWebgl: "See mäng vajab WebGL-i, mis on selles brauseris välja lülitatud või puudub. Proovi teist brauserit või lülita brauseri seadetes sisse riistvaraline kiirendus.",
+        cannotStart: "Mängu ei õnnestunud käivitada. Laadi leht uuesti; kui see ei aita, sulge teised vahelehed või proovi teist brauserit.",
+        pictureLost: "Mängu pilt läks kaduma. Jätkamiseks laadi leht uuesti.",
     },
     fi: {
         needsWebgl: "Tämä peli tarvitsee WebGL:n, joka on tässä selaimessa pois päältä tai puuttuu. Kokeile toista selainta tai ota laitteistokiihdytys käyttöön selaimen asetuksista.",
@@ -84,9 +84,9 @@ window.pageTexts = {
         pictureLost: "Slika igre je izgubljena. Ponovno učitajte stranicu za nastavak.",
     },
     hu: {
-        needsWebgl: "Ehhez a játékhoz WebGL kell, amely ebben a böngészőben ki van kapcsolva vagy hiányzik. Próbáljon ki egy másik böngészőt, vagy kapcsolja be a hardveres gyorsítást a böngésző beállításaiban.",
-        cannotStart: "A játék nem tudott elindulni. Töltse újra az oldalt; ha ez nem segít, zárjon be más lapokat, vagy próbáljon ki egy másik böngészőt.",
-        pictureLost: "A játék képe elveszett. A folytatáshoz töltse újra az oldalt.",
+        needsWebgl: "Ehhez a játékhoz WebGL kell, amely ebben a böngészőben ki van kapcsolva vagy hiányzik. Próbálj ki egy másik böngészőt, vagy kapcsold be a hardveres gyorsítást a böngésző beállításaiban.",
+        cannotStart: "A játék nem tudott elindulni. Töltsd újra az oldalt; ha ez nem segít, zárj be más lapokat, vagy próbálj ki egy másik böngészőt.",
+        pictureLost: "A játék képe elveszett. A folytatáshoz töltsd újra az oldalt.",
     },
     id: {
         needsWebgl: "Permainan ini memerlukan WebGL, yang dimatikan atau tidak tersedia di peramban ini. Coba peramban lain, atau nyalakan akselerasi perangkat keras di pengaturan peramban.",
@@ -114,14 +114,14 @@ window.pageTexts = {
         pictureLost: "게임 화면이 사라졌습니다. 계속하려면 페이지를 새로 고침하세요.",
     },
     lt: {
-        needsWebgl: "Šiam žaidimui reikia WebGL, kuris šioje naršyklėje išjungtas arba jo nėra. Išbandykite kitą naršyklę arba naršyklės nustatymuose įjunkite aparatinį spartinimą.",
-        cannotStart: "Žaidimo nepavyko paleisti. Įkelkite puslapį iš naujo; jei tai nepadeda, uždarykite kitas korteles arba išbandykite kitą naršyklę.",
-        pictureLost: "Žaidimo vaizdas prarastas. Norėdami tęsti, įkelkite puslapį iš naujo.",
+        needsWebgl: "Šiam žaidimui reikia WebGL, kuris šioje naršyklėje išjungtas arba jo nėra. Išbandyk kitą naršyklę arba naršyklės nustatymuose įjunk aparatinį spartinimą.",
+        cannotStart: "Žaidimo nepavyko paleisti. Įkelk puslapį iš naujo; jei tai nepadeda, uždaryk kitas korteles arba išbandyk kitą naršyklę.",
+        pictureLost: "Žaidimo vaizdas prarastas. Įkelk puslapį iš naujo, kad galėtum tęsti.",
     },
     lv: {
-        needsWebgl: "Šai spēlei vajag WebGL, kas šajā pārlūkā ir izslēgts vai nav pieejams. Izmēģiniet citu pārlūku vai pārlūka iestatījumos ieslēdziet aparatūras paātrināšanu.",
-        cannotStart: "Spēli neizdevās palaist. Pārlādējiet lapu; ja tas nelīdz, aizveriet citas cilnes vai izmēģiniet citu pārlūku.",
-        pictureLost: "Spēles attēls pazuda. Lai turpinātu, pārlādējiet lapu.",
+        needsWebgl: "Šai spēlei vajag WebGL, kas šajā pārlūkā ir izslēgts vai nav pieejams. Izmēģini citu pārlūku vai pārlūka iestatījumos ieslēdz aparatūras paātrināšanu.",
+        cannotStart: "Spēli neizdevās palaist. Pārlādē lapu; ja tas nelīdz, aizver citas cilnes vai izmēģini citu pārlūku.",
+        pictureLost: "Spēles attēls pazuda. Lai turpinātu, pārlādē lapu.",
     },
     nl: {
         needsWebgl: "Dit spel heeft WebGL nodig, dat in deze browser uit staat of ontbreekt. Probeer een andere browser, of zet hardwareversnelling aan in de instellingen van de browser.",
@@ -144,14 +144,14 @@ window.pageTexts = {
         pictureLost: "A imagem do jogo perdeu-se. Recarregue a página para continuar.",
     },
     ro: {
-        needsWebgl: "Acest joc are nevoie de WebGL, pe care acest browser îl are dezactivat sau nu îl are. Încercați alt browser sau activați accelerarea hardware în setările browserului.",
-        cannotStart: "Jocul nu a putut porni. Reîncărcați pagina; dacă nu ajută, închideți alte file sau încercați alt browser.",
-        pictureLost: "Imaginea jocului s-a pierdut. Reîncărcați pagina pentru a continua.",
+        needsWebgl: "Acest joc are nevoie de WebGL, pe care acest browser îl are dezactivat sau nu îl are. Încearcă alt browser sau activează accelerarea hardware în setările browserului.",
+        cannotStart: "Jocul nu a putut porni. Reîncarcă pagina; dacă nu ajută, închide alte file sau încearcă alt browser.",
+        pictureLost: "Imaginea jocului s-a pierdut. Reîncarcă pagina pentru a continua.",
     },
     ru: {
-        needsWebgl: "Этой игре нужен WebGL, а в этом браузере он выключен или отсутствует. Попробуйте другой браузер или включите аппаратное ускорение в настройках браузера.",
-        cannotStart: "Не удалось запустить игру. Перезагрузите страницу; если это не поможет, закройте другие вкладки или попробуйте другой браузер.",
-        pictureLost: "Изображение игры потеряно. Перезагрузите страницу, чтобы продолжить.",
+        needsWebgl: "Этой игре нужен WebGL, а в этом браузере он выключен или отсутствует. Попробуй другой браузер или включи аппаратное ускорение в настройках браузера.",
+        cannotStart: "Не удалось запустить игру. Перезагрузи страницу; если это не поможет, закрой другие вкладки или попробуй другой браузер.",
+        pictureLost: "Изображение игры потеряно. Перезагрузи страницу, чтобы продолжить.",
     },
     sk: {
         needsWebgl: "Táto hra potrebuje WebGL, ktoré má tento prehliadač vypnuté alebo ho nemá. Skúste iný prehliadač alebo v nastaveniach prehliadača zapnite hardvérovú akceleráciu.",
@@ -159,9 +159,9 @@ window.pageTexts = {
         pictureLost: "Obraz hry sa stratil. Ak chcete pokračovať, znova načítajte stránku.",
     },
     sl: {
-        needsWebgl: "Ta igra potrebuje WebGL, ki je v tem brskalniku izklopljen ali ga ni. Poskusite z drugim brskalnikom ali v nastavitvah brskalnika vklopite strojno pospeševanje.",
-        cannotStart: "Igre ni bilo mogoče zagnati. Znova naložite stran; če to ne pomaga, zaprite druge zavihke ali poskusite z drugim brskalnikom.",
-        pictureLost: "Slika igre se je izgubila. Za nadaljevanje znova naložite stran.",
+        needsWebgl: "Ta igra potrebuje WebGL, ki je v tem brskalniku izklopljen ali ga ni. Poskusi z drugim brskalnikom ali v nastavitvah brskalnika vklopi strojno pospeševanje.",
+        cannotStart: "Igre ni bilo mogoče zagnati. Znova naloži stran; če to ne pomaga, zapri druge zavihke ali poskusi z drugim brskalnikom.",
+        pictureLost: "Slika igre se je izgubila. Za nadaljevanje znova naloži stran.",
     },
     sr: {
         needsWebgl: "Овој игри је потребан WebGL, који је у овом прегледачу искључен или га нема. Пробајте други прегледач или укључите хардверско убрзање у подешавањима прегледача.",

@@ -20,7 +20,7 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Every helper process started here ends with the tests, however they end.
 const helpers = new Set();
-function helper(command, args, options) {
+export function helper(command, args, options) {
     const child = spawn(command, args, options);
     helpers.add(child);
     child.on("exit", () => helpers.delete(child));
@@ -535,7 +535,10 @@ class WebKitPage {
     }
     waitForFunction(fn, arg, options = {}) { return poll(this, fn, arg, options.timeout); }
     waitForTimeout(ms) { return sleep(ms); }
+    // Once the page has drawn what it now holds: the driver takes what was last composited.
     async screenshot({ path }) {
+        await this.evaluate(() => new Promise((done) =>
+            requestAnimationFrame(() => requestAnimationFrame(done))));
         writeFileSync(path, Buffer.from(await this.call("GET", "/screenshot"), "base64"));
     }
     viewportSize() { return { width: this.screen.width, height: this.screen.height }; }

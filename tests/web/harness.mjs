@@ -2,12 +2,11 @@
 // served by the project's own server on 127.0.0.1, taps and swipes through each browser's own
 // input.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { launchChromium } from "./engines.mjs";
+import { helper, launchChromium } from "./engines.mjs";
 
 export { chosenEngines } from "./engines.mjs";
 
@@ -32,7 +31,7 @@ export async function startServer(folder = site) {
     if (folder === site &&
         !readdirSync(folder, { withFileTypes: true }).some((file) => file.name.endsWith(".wasm")))
         throw new Error(`no site at ${folder}: run ./scripts/web --build-only`);
-    const server = spawn("python3", [join(root, "web/serve.py"), folder, "--port", "0", "--quiet"], {
+    const server = helper("python3", [join(root, "web/serve.py"), folder, "--port", "0", "--quiet"], {
         stdio: ["ignore", "pipe", "inherit"],
     });
     const url = await new Promise((ok, fail) => {
@@ -158,13 +157,19 @@ export async function tapLanguage(page, name, holdMs = 0) {
 // Swipes the language list until the named button lies whole inside it; gives the button.
 export async function showLanguage(page, name) {
     for (let tries = 0; tries < 12; ++tries) {
-        // A list still gliding from a swipe would take the tap as a stop: wait for it to rest.
+        // A list still gliding from a swipe, or about to move to the language in use when
+        // its screen has just been made, would take the tap as a stop or move the button
+        // from under it: wait until the button has kept its place for a while.
         let still = null;
+        let since = 0;
         const list = await waitFor(page, (all) => {
             const button = named(all, "languageList") && named(all, name);
-            const settled = button && still === button.y;
-            still = button ? button.y : null;
-            return settled;
+            const y = button ? button.y : null;
+            if (y !== still) {
+                still = y;
+                since = Date.now();
+            }
+            return y !== null && Date.now() - since >= 300;
         }, "the language list at rest");
         const box = named(list, "languageList");
         const button = named(list, name);
