@@ -13,6 +13,7 @@ import { engines } from "../../tests/web/engines.mjs";
 import {
     named, openContext, site, screens, startServer, tapItem, waitFor, waitForItem,
 } from "../../tests/web/harness.mjs";
+import { watchFirstDraw } from "./first_draw.mjs";
 
 const runs = Number(process.env.WEB_BENCH_RUNS || 20);
 const bareSite = process.env.ELEMENT_QUIZ_BARE_SITE;
@@ -21,29 +22,6 @@ const phone = screens["phone portrait"];
 // 1.5 Mbit/s up, 170 ms round trip.
 const phoneCpuSlowdown = 4;
 const fourG = { offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 };
-
-// The first frame as the page has it, the same for the game and the bare page: the first
-// WebGL draw call, then the start of the next animation frame, when that frame is on the
-// screen. Added to every page before its own scripts run.
-function watchFirstDraw() {
-    const mark = () => {
-        if (window.firstDrawAt !== undefined) return;
-        window.firstDrawAt = performance.now();
-        requestAnimationFrame(() => { window.firstFrameShownAt = performance.now(); });
-    };
-    for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-        if (!type) continue;
-        for (const name of ["drawArrays", "drawElements", "drawArraysInstanced",
-            "drawElementsInstanced", "drawRangeElements"]) {
-            const original = type.prototype[name];
-            if (!original) continue;
-            type.prototype[name] = function (...args) {
-                mark();
-                return original.apply(this, args);
-            };
-        }
-    }
-}
 
 async function measuredContext(browser, screen, server) {
     const context = await openContext(browser, screen, server);

@@ -5,29 +5,14 @@
 import { writeFileSync } from "node:fs";
 import { engines } from "../../tests/web/engines.mjs";
 import { openContext, screens, site, startServer } from "../../tests/web/harness.mjs";
+import { watchFirstDraw } from "./first_draw.mjs";
 
 const folder = process.argv[2] || site;
 const browser = await engines.chromium.launch();
 const server = await startServer(folder);
 try {
     const context = await openContext(browser, screens["phone portrait"], server);
-    await context.addInitScript(() => {
-        const mark = () => {
-            if (window.firstDrawAt !== undefined) return;
-            window.firstDrawAt = performance.now();
-            requestAnimationFrame(() => { window.firstFrameShownAt = performance.now(); });
-        };
-        for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-            if (!type) continue;
-            for (const name of ["drawArrays", "drawElements"]) {
-                const original = type.prototype[name];
-                type.prototype[name] = function (...args) {
-                    mark();
-                    return original.apply(this, args);
-                };
-            }
-        }
-    });
+    await context.addInitScript(watchFirstDraw);
     const page = await context.newPage();
     const session = await page.cdp();
     await session.send("Profiler.enable");
