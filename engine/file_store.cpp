@@ -439,7 +439,8 @@ bool FileStore::allSaved() const {
 
 void FileStore::saveAgain() {
     absorb();
-    if (!unsaved() || givenUp_ || (thread_ && !thread_->waitIdle(std::chrono::milliseconds(0)))) return;
+    if (!unsaved() || givenUp_ || (thread_ && !thread_->waitIdle(std::chrono::milliseconds(0))))
+        return;
     post();
 }
 

@@ -1,11 +1,11 @@
 #include "screen_manager.h"
 
-#include "frame_clock.h"
 #include "focus_visibility.h"
+#include "frame_clock.h"
 #include "key_navigation.h"
-#include "type_ahead.h"
 #include "sequence.h"
 #include "sound_clip.h"
+#include "type_ahead.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

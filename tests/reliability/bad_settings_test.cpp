@@ -492,8 +492,10 @@ void BadSettingsTest::playerToldOfUnreadableFile() {
     ScreenHarness game(folder.path());
     QVERIFY(game.start(QStringLiteral("LanguageMenu")));
     // Moved aside whatever it is: a folder, a link.
-    const QStringList aside = QDir(folder.path()).entryList(
-        {kAsidePattern}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList aside =
+        QDir(folder.path())
+            .entryList({kAsidePattern},
+                       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(aside.size(), 1);
     const QString copy = QDir(folder.path()).filePath(aside.first());
     const auto told = [&game, &copy](const QString& code) {
