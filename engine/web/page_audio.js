@@ -10,7 +10,9 @@
     function Tracked(options) {
         var context = options === undefined ? new Base() : new Base(options);
         contexts.push(context);
-        if (unlocked && !document.hidden) context.resume();
+        // A page that was touched once may start new contexts running: not while hidden.
+        if (document.hidden) context.suspend().catch(function () {});
+        else if (unlocked) context.resume();
         return context;
     }
     Tracked.prototype = Base.prototype;
@@ -34,8 +36,10 @@
         });
     document.addEventListener("visibilitychange", function () {
         if (document.hidden) {
+            // A context still starting ("suspended" with a resume under way) would run
+            // once it has started: every one that is not closed is suspended.
             contexts.forEach(function (context) {
-                if (context.state === "running") context.suspend();
+                if (context.state !== "closed") context.suspend().catch(function () {});
             });
         } else if (unlocked) {
             resumeAll();
