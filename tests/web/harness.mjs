@@ -81,13 +81,41 @@ export async function items(page) {
     });
 }
 
-// Waits until the screen's items pass the check; gives them.
+// The screen's items as the page has drawn them: read until two readings with the page's
+// frames between them agree. A screen just made places its items (a grid's buttons, say)
+// only as its first frame is drawn, and a list may still be gliding: a reading taken before
+// would send a tap where nothing is drawn. Gives [] when the screen keeps changing past the
+// time limit.
+async function drawnItems(page, timeoutMs) {
+    return JSON.parse(await page.evaluate(async (timeoutMs) => {
+        const module = window.elementQuiz && window.elementQuiz.module;
+        const read = () => (module && module.inspectItems ? module.inspectItems() : "[]");
+        // Two of the page's frames: the program's own frame, asked for before, comes in the
+        // first of them.
+        const frames = () => new Promise((done) =>
+            requestAnimationFrame(() => requestAnimationFrame(done)));
+        const end = performance.now() + timeoutMs;
+        let last = read();
+        while (performance.now() < end) {
+            await frames();
+            const now = read();
+            if (now === last) return now;
+            last = now;
+        }
+        return "[]";
+    }, Math.max(0, timeoutMs)));
+}
+
+// Waits until the screen's items, as drawn, pass the check; gives them.
 export async function waitFor(page, check, what, timeoutMs = 20000) {
     const end = Date.now() + timeoutMs;
     let last = [];
     while (Date.now() < end) {
         last = await items(page);
-        if (check(last)) return last;
+        if (check(last)) {
+            last = await drawnItems(page, end - Date.now());
+            if (check(last)) return last;
+        }
         await page.waitForTimeout(50);
     }
     throw new Error(`timed out waiting for ${what}; on the screen: ` +
@@ -157,20 +185,9 @@ export async function tapLanguage(page, name, holdMs = 0) {
 // Swipes the language list until the named button lies whole inside it; gives the button.
 export async function showLanguage(page, name) {
     for (let tries = 0; tries < 12; ++tries) {
-        // A list still gliding from a swipe, or about to move to the language in use when
-        // its screen has just been made, would take the tap as a stop or move the button
-        // from under it: wait until the button has kept its place for a while.
-        let still = null;
-        let since = 0;
-        const list = await waitFor(page, (all) => {
-            const button = named(all, "languageList") && named(all, name);
-            const y = button ? button.y : null;
-            if (y !== still) {
-                still = y;
-                since = Date.now();
-            }
-            return y !== null && Date.now() - since >= 300;
-        }, "the language list at rest");
+        // As drawn: a list still gliding from a swipe would take the tap as a stop.
+        const list = await waitFor(page, (all) => named(all, "languageList") && named(all, name),
+            "the language list at rest");
         const box = named(list, "languageList");
         const button = named(list, name);
         if (button.y >= box.y && button.y + button.height <= box.y + box.height) return button;
@@ -179,7 +196,6 @@ export async function showLanguage(page, name) {
         const distance = Math.min(box.height * 0.6, 240);
         const from = { x: middle, y: box.y + box.height / 2 + (up ? distance / 2 : -distance / 2) };
         await touchSwipe(page, from, { x: middle, y: from.y + (up ? -distance : distance) });
-        await page.waitForTimeout(400);
     }
     throw new Error(`could not bring ${name} into view`);
 }

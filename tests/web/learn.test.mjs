@@ -47,16 +47,9 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     assert.equal(await page.evaluate(() =>
                         window.elementQuiz.module.browserStorage.settled()), true);
                     await page.reload();
-                    // A page just reloaded may still be starting when the first tap comes:
-                    // the tap is given again until the board shows.
-                    let shown = null;
-                    for (let attempt = 0; attempt < 3 && !shown; ++attempt) {
-                        await tapItem(page, await waitForItem(page, "whatYouKnow"), 40);
-                        shown = await waitFor(page, (all) => named(all, "knownCount"),
-                            "what you know after a reload", 5000).catch(() => null);
-                    }
-                    assert.ok(shown, "what you know after a reload");
-                    const again = await waitFor(page, (all) =>
+                    // One tap, as soon as the quiz menu is drawn.
+                    await tapItem(page, await waitForItem(page, "whatYouKnow"), 40);
+                    const again = await waitFor(page, (all) => named(all, "knownCount") &&
                         all.some((item) => item.text === "Learning: 10"), "the history after a reload");
                     assert.ok(again.some((item) => item.text === "Not seen: 108"));
 
