@@ -59,22 +59,23 @@ async function poll(page, fn, arg, timeout = 30000) {
     }
 }
 
-// An X server of its own for a browser that needs a display, with a window manager that
-// gives every window the whole screen. Stops with the returned function.
-async function startDisplay(width, height) {
+// An X server of its own for a browser that needs a display; with a window manager that
+// gives every window the whole screen, or none (each window then keeps the size it is
+// given). Stops with the returned function.
+async function startDisplay(width, height, { windowManager = true } = {}) {
     const server = helper("Xvfb", ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`,
         "-nolisten", "tcp"], { stdio: ["ignore", "ignore", "ignore", "pipe"] });
     const display = await new Promise((ok, fail) => {
         server.stdio[3].on("data", (data) => ok(`:${String(data).trim()}`));
         server.on("exit", (code) => fail(new Error(`Xvfb ended (${code})`)));
     });
-    const manager = helper("matchbox-window-manager", ["-use_titlebar", "no"], {
+    const manager = windowManager ? helper("matchbox-window-manager", ["-use_titlebar", "no"], {
         env: { ...process.env, DISPLAY: display }, stdio: "ignore",
-    });
+    }) : null;
     return {
         display,
         stop: () => {
-            manager.kill();
+            manager?.kill();
             server.kill();
         },
     };
@@ -384,8 +385,9 @@ const firefox = {
 };
 
 // ---------------------------------------------------------------------------------------
-// WebKit: WebKitGTK's MiniBrowser through WebKitWebDriver (W3C WebDriver, plain HTTP), full
-// screen on a display of the screen's size, at its pixel ratio (GDK_SCALE). Its driver has no
+// WebKit: WebKitGTK's MiniBrowser through WebKitWebDriver (W3C WebDriver, plain HTTP), each
+// page a window of the screen's size (set as the window's rect, so a page can be turned) on
+// a display of its pixel ratio (GDK_SCALE). Its driver has no
 // touch input: taps and swipes are its pointer actions, which reach the page as a mouse. It
 // has neither init scripts nor console events: the context's own proxy in front of the site
 // adds the init scripts and a watcher of errors to every page it serves, and takes the site
@@ -509,7 +511,7 @@ class WebKitPage {
         this.session = session;
         this.handle = handle;
         this.owner = context;
-        this.screen = screen;
+        this.size = { width: screen.width, height: screen.height };
         this.closed = false;
     }
     context() { return this.owner; }
@@ -541,10 +543,12 @@ class WebKitPage {
             requestAnimationFrame(() => requestAnimationFrame(done))));
         writeFileSync(path, Buffer.from(await this.call("GET", "/screenshot"), "base64"));
     }
-    viewportSize() { return { width: this.screen.width, height: this.screen.height }; }
-    setViewportSize(size) {
-        if (size.width !== this.screen.width || size.height !== this.screen.height)
-            throw new Error("a WebKit window keeps its display's size: open a context of the other shape");
+    viewportSize() { return { ...this.size }; }
+    // The window is the page: MiniBrowser in full screen shows no toolbar, and with no window
+    // manager to hold it to the display's size it takes the size it is given.
+    async setViewportSize(size) {
+        this.size = { width: size.width, height: size.height };
+        await this.call("POST", "/window/rect", { x: 0, y: 0, ...this.size });
     }
     pointer(actions) {
         return this.call("POST", "/actions", {
@@ -595,13 +599,15 @@ const webkit = {
     // A tap lasts at least as long as the page takes to handle its press.
     timedTaps: false,
     async launch({ webgl = true } = {}) {
-        // One display and driver for each shape of screen, made when first asked for.
+        // One display and driver for each pixel ratio, made when first asked for, square so
+        // that the screen fits it either way round.
         const drivers = new Map();
         const sound = await startSoundServer();
         const driverFor = async (screen) => {
-            const key = `${screen.width}x${screen.height}@${screen.scale}`;
+            const key = screen.scale;
+            const side = Math.max(screen.width, screen.height) * screen.scale;
             if (!drivers.has(key)) drivers.set(key, (async () => {
-                const shown = await startDisplay(screen.width * screen.scale, screen.height * screen.scale);
+                const shown = await startDisplay(side, side, { windowManager: false });
                 const port = await freePort();
                 const process_ = helper(onPath(["WebKitWebDriver"], "WEBKIT_WEBDRIVER"), [`--port=${port}`], {
                     env: { ...process.env, ...sound.env, DISPLAY: shown.display,
@@ -618,9 +624,12 @@ const webkit = {
                         await sleep(50);
                     }
                 }
-                return { driver, stop: () => { process_.kill(); shown.stop(); } };
+                return { driver, side, stop: () => { process_.kill(); shown.stop(); } };
             })());
-            return drivers.get(key);
+            const started = await drivers.get(key);
+            if (side > started.side)
+                throw new Error(`a screen of ${screen.width}x${screen.height} does not fit the display`);
+            return started;
         };
         return {
             async newContext(screen, siteUrl) {
@@ -653,6 +662,7 @@ const webkit = {
                         spare = null;
                         if (!handle) handle = (await session.call("POST", "/window/new", { type: "window" })).handle;
                         const page = new WebKitPage(session, handle, wrapper, screen);
+                        await page.setViewportSize(screen);
                         pages.push(page);
                         return page;
                     },
