@@ -150,44 +150,52 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
         });
 
         // Upright, the language list is long: each language is chosen with the phone on its
-        // side, then the phone is turned upright for the quiz menu and the game screen. The
-        // program lays out and draws its texts itself, with its own fonts, the same in every
-        // engine: one engine checks it (the one that can turn the phone quickly).
-        if (engine.name === "chromium") for (const shape of ["phone landscape", "phone portrait"]) test(
-            `the quiz menu and game screen of each language are drawn with their glyphs and fit, ${shape}`,
-            async () => {
-            const screen = screens[shape];
-            const chooser = screens["phone landscape"];
-            await browser.run(chooser, async (context) => {
+        // side, its quiz menu looked at there and turned upright, its game started upright
+        // and looked at there and turned on its side (the quiz going on across the turn),
+        // then back to the language screen. In each engine: the program lays out and draws
+        // its texts itself, but each engine hands it the new size its own way.
+        test("the quiz menu and game screen of each language are drawn with their glyphs and fit, " +
+            "the phone turned both ways", async () => {
+            const landscape = screens["phone landscape"];
+            const portrait = screens["phone portrait"];
+            await browser.run(landscape, async (context) => {
                 const page = await openGame(context);
                 const start = await waitFor(page, (all) => named(all, "StartGameZHTW"),
                     "the language buttons");
                 const buttons = start.filter((item) => /^StartGame/.test(item.name));
                 assert.equal(buttons.length, 40);
-                const faults = layoutFaults(start, chooser).map((fault) => `language screen: ${fault}`);
+                const faults = layoutFaults(start, landscape).map((fault) => `language screen: ${fault}`);
+                const look = (list, screen, what) => faults.push(...layoutFaults(list, screen)
+                    .map((fault) => `${what} ${screen.width}x${screen.height}: ${fault}`));
+                const pictured = ["StartGameJA", "StartGameZH", "StartGameZHTW", "StartGameHI", "StartGameTH"];
                 for (const { name } of buttons) {
                     await tapLanguage(page, name);
                     const code = name.slice("StartGame".length).toLowerCase();
                     await waitFor(page, (all) => named(all, "quiz10") &&
                         all.some((item) => item.text === titles[code]), `the quiz menu in ${code}`);
-                    const shown = await turn(page, screen);
-                    const texts = shown.map((item) => item.text).filter(Boolean);
+                    const menu = await turn(page, landscape);
+                    const texts = menu.map((item) => item.text).filter(Boolean);
                     const gone = await page.evaluate((texts) => texts.map((text) =>
                         window.elementQuiz.module.missingGlyphs(text, true)).join(""), texts);
                     assert.equal(gone, "", `${name}: no glyph for ${gone}`);
-                    faults.push(...layoutFaults(shown, screen).map((fault) => `${code} quiz menu: ${fault}`));
-                    if (["StartGameJA", "StartGameZH", "StartGameZHTW", "StartGameHI", "StartGameTH"]
-                        .includes(name)) await picture(page, `quiz menu ${name} ${shape}`);
-                    // The game screen with its first question, then the way back.
-                    await tapItem(page, named(shown, "quiz10"));
-                    await waitFor(page, (all) => named(all, "cell118") && named(all, "leaveQuiz"),
-                        `the game screen in ${code}`);
-                    const game = await turn(page, screen);
-                    faults.push(...layoutFaults(game, screen).map((fault) => `${code} game: ${fault}`));
-                    await tapItem(page, named(game, "leaveQuiz"));
+                    look(menu, landscape, `${code} quiz menu`);
+                    if (pictured.includes(name)) await picture(page, `quiz menu ${name} phone landscape`);
+                    const upright = await turn(page, portrait);
+                    look(upright, portrait, `${code} quiz menu`);
+                    if (pictured.includes(name)) await picture(page, `quiz menu ${name} phone portrait`);
+                    // The game screen with its first question, turned, then the way back.
+                    await tapItem(page, named(upright, "quiz10"));
+                    await waitFor(page, (all) => named(all, "cell118") && named(all, "leaveQuiz") &&
+                        named(all, "question"), `the game screen in ${code}`);
+                    const game = await turn(page, portrait);
+                    look(game, portrait, `${code} game`);
+                    const turned = await turn(page, landscape);
+                    look(turned, landscape, `${code} game`);
+                    for (const kept of ["question", "progress"])
+                        assert.equal(named(turned, kept).text, named(game, kept).text, `${code}: the ${kept} kept`);
+                    await tapItem(page, named(turned, "leaveQuiz"));
                     await tapItem(page, await waitForItem(page, "languageMenu"));
                     await waitForItem(page, "languageList");
-                    await turn(page, chooser);
                 }
                 assert.deepEqual(faults, []);
             });
