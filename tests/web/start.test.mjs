@@ -122,6 +122,30 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
             assert.deepEqual(failed, []);
         });
 
+        // Every test asks at its end what its pages logged as an error, and fails on any: each
+        // kind must reach it in this engine, a reloaded page's too.
+        test("what a page logs as an error reaches the test, before and after a reload", async () => {
+            const planted = [/^console error: .*planted console error/, /^page error: .*planted throw/,
+                /^page error: .*planted rejection/];
+            await browser.run(phone, async (context) => {
+                // On the site's pages only (a new tab's first blank page runs it too in Firefox).
+                await context.addInitScript(() => location.protocol === "http:" && setTimeout(() => {
+                    console.error("planted console error");
+                    Promise.reject(new Error("planted rejection"));
+                    setTimeout(() => {
+                        throw new Error("planted throw");
+                    }, 0);
+                }, 0));
+                const page = await openGame(context);
+                await page.reload();
+                await waitForItem(page, "StartGameEN");
+                const seen = await context.problems();
+                for (const pattern of planted)
+                    assert.equal(seen.filter((problem) => pattern.test(problem)).length, 2,
+                        `${pattern} once a visit in: ${seen.join(" | ")}`);
+            }, { expected: planted });
+        });
+
         test("a picture the browser takes away is given back, and the game with it", async () => {
             await browser.run(phone, async (context) => {
                 const page = await openGame(context);
