@@ -3,6 +3,7 @@
 #include "engine/controller.h"
 #include "services/audio_controller.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -34,6 +35,8 @@ public:
     Q_INVOKABLE void arvoTausta();
 
     QVariantList buttons() const;
+    // The advance of the widest caption in this font, each in its language's face.
+    Q_INVOKABLE qreal widestCaption(const QFont& font) const;
     // The handler of a language's button: "StartGame" and the code in upper case.
     static QString handlerOf(const QString& code);
 
