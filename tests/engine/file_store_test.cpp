@@ -67,6 +67,12 @@ QList<KeyWrites> restartTable() {
          {QStringLiteral("⚛ 🧪 𝔘𝔫𝔦")}},
         {"text with escapes", QStringLiteral("escapes"), {controls}},
         {"non-ASCII key", QStringLiteral("äänet päällä"), {1}},
+        // U+FEFF is a character like any other inside a text, first or after an escape.
+        {"text beginning with U+FEFF", QStringLiteral("feff"), {QStringLiteral("\uFEFF\uFEFFx")}},
+        {"U+FEFF after an escape",
+         QStringLiteral("feffAfterEscape"),
+         {QStringLiteral("line\n\uFEFFnext")}},
+        {"key beginning with U+FEFF", QStringLiteral("\uFEFFkey"), {1}},
         {"int overwritten", QStringLiteral("overwritten"), {1, 2, 3}},
         {"int replaced by text", QStringLiteral("intToText"), {5, QStringLiteral("five")}},
         {"text replaced by int", QStringLiteral("textToInt"), {QStringLiteral("five"), 5}},
