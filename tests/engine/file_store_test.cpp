@@ -2,6 +2,7 @@
 // file and a disk that refuses a write.
 
 #include "../support/locked_folder.h"
+#include "../support/replay_seed.h"
 #include "engine/file_store.h"
 #include "services/settings_keys.h"
 
@@ -258,13 +259,7 @@ void FileStoreTest::gameSettingsSurviveRestart() {
 
 void FileStoreTest::killedWriterLeavesWholeGroups() {
     constexpr int kRounds = 30;
-    // Set FILE_STORE_TEST_SEED to replay a run.
-    bool seeded = false;
-    const auto given =
-        static_cast<quint32>(qEnvironmentVariableIntValue("FILE_STORE_TEST_SEED", &seeded));
-    const quint32 seed = seeded ? given : QRandomGenerator::global()->generate();
-    QRandomGenerator random(seed);
-    qInfo("seed %u", seed);
+    QRandomGenerator random(replaySeed("FILE_STORE_TEST_SEED"));
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
