@@ -1,9 +1,9 @@
 #include "language_controller.h"
 
+#include "engine/faces.h"
 #include "engine/key_value_store.h"
 #include "engine/platform_start.h"
 #include "engine/screen_loader.h"
-#include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
 #include "services/languages.h"
@@ -24,8 +24,6 @@ void LanguageController::create() {
 
 void LanguageController::start() { arvoTausta(); }
 
-void LanguageController::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
-
 QVariantList LanguageController::buttons() const {
     std::array<const Language*, kLanguages.size()> byPlace{};
     for (const Language& language : kLanguages)
@@ -38,6 +36,13 @@ QVariantList LanguageController::buttons() const {
                                        QString::fromUtf8(language->face)});
     }
     return buttons;
+}
+
+qreal LanguageController::widestCaption(const QFont& font) const {
+    QList<std::pair<QString, QString>> captions;
+    for (const Language& language : kLanguages)
+        captions.push_back({QString::fromUtf8(language.ownName), QString::fromUtf8(language.face)});
+    return engine::widestAdvance(font, captions);
 }
 
 QString LanguageController::handlerOf(const QString& code) {
