@@ -2,7 +2,6 @@
 
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
-#include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
 #include "services/language_in_use.h"
@@ -23,8 +22,6 @@ void LanguageController::create() {
 }
 
 void LanguageController::start() { arvoTausta(); }
-
-void LanguageController::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
 
 QVariantList LanguageController::buttons() const {
     std::array<const Language*, kLanguages.size()> byPlace{};
