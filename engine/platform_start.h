@@ -31,6 +31,10 @@ void preparePlatform();
 // face it carries). An empty face: the program's own face alone.
 QStringList facesFirst(const QString& face);
 
+// The families of a text that names its own face (Faces.face), such as a language's name
+// among the others: on a desktop the face alone, in a browser as facesFirst gives them.
+QStringList ownFaceFamilies(const QString& face);
+
 // Draws the texts of the screens made from now on with this face first (an empty face:
 // the program's own face again).
 void preferFacesFor(const QString& face);

@@ -1,5 +1,6 @@
 #include "language_controller.h"
 
+#include "engine/faces.h"
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
 #include "services/settings_keys.h"
@@ -35,6 +36,13 @@ QVariantList LanguageController::buttons() const {
                                        QString::fromUtf8(language->face)});
     }
     return buttons;
+}
+
+qreal LanguageController::widestCaption(const QFont& font) const {
+    QList<std::pair<QString, QString>> captions;
+    for (const Language& language : kLanguages)
+        captions.push_back({QString::fromUtf8(language.ownName), QString::fromUtf8(language.face)});
+    return engine::widestAdvance(font, captions);
 }
 
 QString LanguageController::handlerOf(const QString& code) {

@@ -82,6 +82,9 @@ void preparePlatform() {
 
 QStringList facesFirst(const QString& face) { return withFaceFirst(readFaces().families, face); }
 
+// The page carries cut faces: a text that names its own keeps the others behind it.
+QStringList ownFaceFamilies(const QString& face) { return facesFirst(face); }
+
 void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
 
 void setTextLanguage(const QString& tag) {
