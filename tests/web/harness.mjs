@@ -81,29 +81,18 @@ export async function items(page) {
     });
 }
 
-// The screen's items as the page has drawn them: read until two readings with the page's
-// frames between them agree. A screen just made places its items (a grid's buttons, say)
-// only as its first frame is drawn, and a list may still be gliding: a reading taken before
-// would send a tap where nothing is drawn. Gives [] when the screen keeps changing past the
-// time limit.
-async function drawnItems(page, timeoutMs) {
-    return JSON.parse(await page.evaluate(async (timeoutMs) => {
+// The screen's items once the page has drawn what it holds: read after two of its frames
+// (the program's own frame, asked for before, comes in the first of them). A screen just
+// made places its items (a grid's buttons, say) only as its first frame is drawn: a reading
+// taken before would send a tap where nothing is drawn. A hidden page draws nothing: read at
+// once.
+async function drawnItems(page) {
+    return JSON.parse(await page.evaluate(async () => {
+        if (!document.hidden)
+            await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
         const module = window.elementQuiz && window.elementQuiz.module;
-        const read = () => (module && module.inspectItems ? module.inspectItems() : "[]");
-        // Two of the page's frames: the program's own frame, asked for before, comes in the
-        // first of them.
-        const frames = () => new Promise((done) =>
-            requestAnimationFrame(() => requestAnimationFrame(done)));
-        const end = performance.now() + timeoutMs;
-        let last = read();
-        while (performance.now() < end) {
-            await frames();
-            const now = read();
-            if (now === last) return now;
-            last = now;
-        }
-        return "[]";
-    }, Math.max(0, timeoutMs)));
+        return module && module.inspectItems ? module.inspectItems() : "[]";
+    }));
 }
 
 // Waits until the screen's items, as drawn, pass the check; gives them.
@@ -113,7 +102,7 @@ export async function waitFor(page, check, what, timeoutMs = 20000) {
     while (Date.now() < end) {
         last = await items(page);
         if (check(last)) {
-            last = await drawnItems(page, end - Date.now());
+            last = await drawnItems(page);
             if (check(last)) return last;
         }
         await page.waitForTimeout(50);
@@ -185,9 +174,16 @@ export async function tapLanguage(page, name, holdMs = 0) {
 // Swipes the language list until the named button lies whole inside it; gives the button.
 export async function showLanguage(page, name) {
     for (let tries = 0; tries < 12; ++tries) {
-        // As drawn: a list still gliding from a swipe would take the tap as a stop.
-        const list = await waitFor(page, (all) => named(all, "languageList") && named(all, name),
-            "the language list at rest");
+        // A list still gliding from a swipe would take the tap as a stop: the button must be
+        // where it was before the page's last frames.
+        let last = null;
+        const list = await waitFor(page, (all) => {
+            const button = named(all, "languageList") && named(all, name);
+            const place = button ? `${button.x},${button.y}` : null;
+            const still = place !== null && place === last;
+            last = place;
+            return still;
+        }, "the language list at rest");
         const box = named(list, "languageList");
         const button = named(list, name);
         if (button.y >= box.y && button.y + button.height <= box.y + box.height) return button;
@@ -257,19 +253,18 @@ export async function answerQuiz(page, count, right, code = "en") {
     const bank = bankOf(code);
     const shortHolds = [];
     for (let answer = 0; answer < count; ++answer) {
-        const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118"),
-            `question ${answer + 1}`);
+        const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118") &&
+            named(all, "progress"), `question ${answer + 1}`);
         const correct = rightCell(list, bank);
         const cell = answer < right ? correct : correct === "cell1" ? "cell2" : "cell1";
         const short = answer % 2 === 0;
         const { held } = await tapItem(page, named(list, cell), short ? 20 : 120);
         if (short) shortHolds.push(held);
-        // The next question shows once this one's answer has been taken (the same question
-        // may come twice in a row: then a little time tells).
-        const asked = named(list, "question").text;
-        const given = Date.now();
-        await waitFor(page, (all) => answer === count - 1 || Date.now() - given > 700 ||
-            (named(all, "question") || {}).text !== asked, `the question after ${answer + 1}`);
+        // The next question shows once this one's answer has been taken: its number moves on
+        // (the same question may come twice in a row).
+        const number = named(list, "progress").text;
+        await waitFor(page, (all) => answer === count - 1 ||
+            (named(all, "progress") || {}).text !== number, `the question after ${answer + 1}`);
     }
     return shortHolds;
 }

@@ -40,14 +40,18 @@ async function turn(page, screen) {
     const size = page.viewportSize();
     if (size.width !== screen.width || size.height !== screen.height)
         await page.setViewportSize({ width: screen.width, height: screen.height });
+    let last = "";
     return waitFor(page, (all) => {
+        const now = JSON.stringify(all);
         // Laid out for the new shape, not still for the old one: on a busy machine the page
         // may take a while to hand the window its new size.
         const reach = Math.max(...all.map((item) => screen.width > screen.height
             ? item.x + item.width : item.y + item.height));
         const shaped = reach > Math.min(screen.width, screen.height) + 1;
-        return shaped && all.every((item) =>
+        const settled = shaped && now === last && all.every((item) =>
             item.contentWidth === undefined || item.inList || item.x + item.width <= screen.width + 1);
+        last = now;
+        return settled;
     }, `the screen laid out at ${screen.width}x${screen.height}`);
 }
 
