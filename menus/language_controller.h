@@ -2,6 +2,7 @@
 
 #include "services/screen_controller.h"
 
+#include <QFont>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,8 @@ public:
     void start() override;
 
     QVariantList buttons() const;
+    // The advance of the widest caption in this font, each in its language's face.
+    Q_INVOKABLE qreal widestCaption(const QFont& font) const;
     // The handler of a language's button: "StartGame" and the code in upper case.
     static QString handlerOf(const QString& code);
 
