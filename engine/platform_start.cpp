@@ -33,6 +33,8 @@ void preferFacesFor(const QString& face) {
     QGuiApplication::setFont(font);
 }
 
+void setTextLanguage(const QString&) {}
+
 void showGameWindow(QWindow& window) { window.show(); }
 
 } // namespace engine

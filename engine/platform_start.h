@@ -39,6 +39,12 @@ QStringList ownFaceFamilies(const QString& face);
 // the program's own face again).
 void preferFacesFor(const QString& face);
 
+// The language the texts of the screens are in, as a BCP 47 tag (empty: none in particular),
+// for the readers that speak them: in a browser the page's copy of the screen says it, so
+// that a reader speaks its names in that language's voice. Nothing on a desktop, whose
+// readers take the language from the system.
+void setTextLanguage(const QString& tag);
+
 // Shows the game's window: as it is on a desktop, filling the page in a browser.
 void showGameWindow(QWindow& window);
 

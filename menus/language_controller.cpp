@@ -2,10 +2,10 @@
 
 #include "engine/faces.h"
 #include "engine/key_value_store.h"
-#include "engine/platform_start.h"
 #include "engine/screen_loader.h"
 #include "services/settings_keys.h"
 
+#include "services/language_in_use.h"
 #include "services/languages.h"
 #include "services/screens.h"
 
@@ -17,7 +17,7 @@ void LanguageController::create() {
     lang = settings::storedLanguage(store);
     // A stored language sends the player on to its menu, drawn in its face; without one no
     // language's face comes first here, where each caption names its own.
-    engine::preferFacesFor(faceOf(lang));
+    showScreensIn(lang);
     if (lang.isEmpty()) return;
     services().screens->load(screens::kGameMenu);
 }
@@ -53,6 +53,6 @@ void LanguageController::chooseLanguage(const char* code) {
     if (ac) ac->ClickSound();
     lang = QString::fromLatin1(code);
     services().store->setText(settings::kLanguage, lang);
-    engine::preferFacesFor(faceOf(lang));
+    showScreensIn(lang);
     services().screens->load(screens::kGameMenu);
 }

@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -84,6 +86,17 @@ QStringList facesFirst(const QString& face) { return withFaceFirst(readFaces().f
 QStringList ownFaceFamilies(const QString& face) { return facesFirst(face); }
 
 void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
+
+void setTextLanguage(const QString& tag) {
+    const bool rightToLeft = !tag.isEmpty() && QLocale(tag).textDirection() == Qt::RightToLeft;
+    const QByteArray utf8 = tag.toUtf8();
+    EM_ASM(
+        {
+            if (Module.pageMirror)
+                Module.pageMirror.setLanguage(UTF8ToString($0), $1 ? "rtl" : "ltr");
+        },
+        utf8.constData(), rightToLeft);
+}
 
 void showGameWindow(QWindow& window) {
     // The page's size before the window is made: a window shown full screen from another
