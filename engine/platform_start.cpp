@@ -25,6 +25,8 @@ void preferFacesFor(const QString& face) {
     QGuiApplication::setFont(font);
 }
 
+void sizeGameWindow(QWindow& window, const QSize& wanted) { window.resize(wanted); }
+
 void showGameWindow(QWindow& window) { window.show(); }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+class QSize;
 class QWindow;
 
 namespace engine {
@@ -34,6 +35,10 @@ QStringList facesFirst(const QString& face);
 // Draws the texts of the screens made from now on with this face first (an empty face:
 // the program's own face again).
 void preferFacesFor(const QString& face);
+
+// Gives the window its size before its first screen is made, so that the screen is laid out
+// once, at the size it is shown at: the size asked for on a desktop, the page's in a browser.
+void sizeGameWindow(QWindow& window, const QSize& wanted);
 
 // Shows the game's window: as it is on a desktop, filling the page in a browser.
 void showGameWindow(QWindow& window);

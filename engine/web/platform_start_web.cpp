@@ -82,6 +82,13 @@ QStringList facesFirst(const QString& face) { return withFaceFirst(readFaces().f
 
 void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
 
+void sizeGameWindow(QWindow& window, const QSize& wanted) {
+    if (const QScreen* page = window.screen())
+        window.setGeometry(page->geometry());
+    else
+        window.resize(wanted);
+}
+
 void showGameWindow(QWindow& window) {
     // The page's size before the window is made: a window shown full screen from another
     // size learns the page's size only after it has drawn its first frame at the old one.
