@@ -4,6 +4,7 @@
 #include "engine/file_store.h"
 #include "engine/platform_start.h"
 #include "engine/screen_manager.h"
+#include "services/language_in_use.h"
 #include "services/languages.h"
 #include "services/screens.h"
 #include "services/settings_keys.h"
@@ -79,7 +80,7 @@ bool GameSession::start(const QString& firstScreen) {
         loader_.readOwnTexts({language.isEmpty() ? languageOfLocale(QLocale()) : language});
     if (!problems_.isEmpty()) return false;
     // Its screens drawn with its face, whichever screen comes first.
-    engine::preferFacesFor(faceOf(language));
+    showScreensIn(language);
     // 4. The screens that read the question banks as they are built wait for them.
     if (screens::kReadingBanks.contains(firstScreen) && !finishContent().isEmpty()) return false;
     // 5. The first screen, built and started; the others are built ahead after its first

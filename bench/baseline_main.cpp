@@ -1,27 +1,33 @@
-// The benchmark's baseline: the least Qt Quick program that shows the texts of one of the
-// game's screens as the game draws them. Each screen is a static QML file of plain Text
-// items, written at build time from the real screens (baseline_screens_main.cpp) and
-// compiled into the program ahead, as the game's screens are: no file is read, no
-// JavaScript runs, nothing is made from a model.
+// The benchmark's baseline: the least Qt Quick program that puts the same pixels on the
+// window as one of the game's screens. Each screen is a static QML file of plain Rectangle
+// and Text items and two pictures (the backdrop, the same small picture the game scales to
+// the window, and one picture of everything the game paints itself), written at build
+// time from the real screens (baseline_screens_main.cpp) and compiled into the program
+// ahead, as the game's screens are: no file is read, no JavaScript runs, nothing is made
+// from a model.
 //
 //   element-quiz-baseline --screen KEY [--size WxH]
-//       [--idle SECONDS | --first-second | --visit KEY,KEY,...]
+//       [--idle SECONDS | --first-second | --visit KEY,KEY,... | --grab FILE]
 //
 // With ELEMENT_QUIZ_REPORT_FIRST_FRAME set it prints "first-frame KEY <steady ns>" at its
 // first frame and quits, as the game does. --idle prints the CPU time of SECONDS with one
 // text, the clock, changed once a second; --first-second the CPU time of the second after
 // the first frame; --visit shows the screens in turn (on a game screen each question of its
-// language, one frame each) and prints the peak resident memory.
+// language, one frame each) and prints the peak resident memory; --grab saves the first
+// frame as a picture, to set beside the game's (element-quiz-baseline-screens writes those).
 
 #include "baseline_qml.h"
 #include "baseline_questions.h"
 #include "measure.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdio>
@@ -33,6 +39,22 @@ int fail(const QString& message) {
     std::fprintf(stderr, "element-quiz-baseline: %s\n", qPrintable(message));
     return 1;
 }
+
+// The screens' pictures, compiled in, read by Qt's PNG reader alone as the game reads its
+// own (Qt Quick's reading would first ask every image plugin of the machine).
+class Pictures final : public QQuickImageProvider {
+public:
+    Pictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        QFile file(QStringLiteral(":/Baseline/") + id + QStringLiteral(".png"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QImageReader reader(&file, QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(false);
+        QImage picture = reader.read();
+        if (size) *size = picture.size();
+        return picture;
+    }
+};
 
 // The screen of that key, compiled in, under the window's content and sized to it.
 std::unique_ptr<QQuickItem> makeScreen(QQmlEngine& engine, QQuickWindow& window,
@@ -72,7 +94,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("CPU time of the second after the first frame."));
     const QCommandLineOption sessionOption(
         QStringLiteral("visit"), QStringLiteral("Screens to visit."), QStringLiteral("keys"));
-    parser.addOptions({screenOption, sizeOption, idleOption, firstSecondOption, sessionOption});
+    const QCommandLineOption grabOption(
+        QStringLiteral("grab"), QStringLiteral("Save the first frame."), QStringLiteral("file"));
+    parser.addOptions(
+        {screenOption, sizeOption, idleOption, firstSecondOption, sessionOption, grabOption});
     parser.process(app);
 
     const QString first = parser.value(screenOption);
@@ -81,6 +106,7 @@ int main(int argc, char* argv[]) {
     const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
 
     QQmlEngine engine;
+    engine.addImageProvider(QStringLiteral("baseline"), new Pictures);
     QQuickWindow window;
     window.setColor(Qt::black);
     window.resize(size.value(0).toInt(), size.value(1).toInt());
@@ -104,6 +130,8 @@ int main(int argc, char* argv[]) {
     window.show();
     if (bench::waitForFrame(window, [] { return true; }) < 0)
         return fail(QStringLiteral("no first frame"));
+
+    if (parser.isSet(grabOption)) return window.grabWindow().save(parser.value(grabOption)) ? 0 : 1;
 
     if (parser.isSet(firstSecondOption)) {
         const double cpu0 = bench::cpuMs();

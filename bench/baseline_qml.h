@@ -20,6 +20,14 @@ QString baselineQmlFile(const QString& key);
 // An Item the size of its parent holding one plain Text a text, its text, box, pixel size,
 // weight, alignment and face written in; a text with a role gets it as its objectName.
 QByteArray screenQml(const QJsonArray& texts);
+// A screen's whole scene (screen_scene.h) as an Item: its rectangles and texts, its backdrop
+// and drawn picture from the baseline's own image provider (image://baseline/NAME).
+QByteArray sceneQml(const QJsonArray& items, const QString& key);
+// The NAMEs of a screen's two pictures: "Game/en" has Game_en_backdrop and Game_en_drawn,
+// PNG files among the baseline's resources.
+QString backdropPicture(const QString& key);
+QString drawnPicture(const QString& key);
+
 // A C++ source defining bench::baselineQuestions (baseline_questions.h) with the questions.
 QByteArray questionsSource(const QJsonObject& questions);
 

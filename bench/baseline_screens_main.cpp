@@ -1,8 +1,9 @@
 // Writes the baseline's screens at build time: runs the real screens offscreen once in each
-// of the benchmark's languages, reads their texts (screen_texts.h) and writes each screen as
-// a static QML file of plain Text items with the texts, places, sizes and faces written in,
-// plus the questions the baseline shows, as a C++ table. The baseline compiles them ahead
-// and reads no file at run time.
+// of the benchmark's languages, reads what each draws (screen_scene.h) and writes each
+// screen as a static QML file of plain Rectangle and Text items with their places, sizes,
+// colours and faces written in, beside two pictures (the screen's backdrop, and what the
+// game paints itself), plus the questions the baseline shows, as a C++ table. The baseline
+// compiles them in ahead and reads no file at run time.
 //
 //   element-quiz-baseline-screens OUTPUT_FOLDER
 //   element-quiz-baseline-screens --language-screen WxH FILE
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -59,17 +61,27 @@ int main(int argc, char* argv[]) {
     const QDir out(arguments[1]);
     QDir().mkpath(out.path());
     QTemporaryDir settings;
-    const auto texts = bench::collectTexts(settings.path());
+    QHash<QString, bench::Scene> scenes;
+    const auto texts = bench::collectTexts(settings.path(), bench::kWindowSize, false, &scenes);
     if (!texts) return 1;
-    const QJsonObject screens = texts->value(QStringLiteral("screens")).toObject();
     for (const QString& key : bench::baselineScreenKeys()) {
-        if (!screens.contains(key)) {
-            bench::progress(QStringLiteral("no texts for ") + key);
+        if (!scenes.contains(key)) {
+            bench::progress(QStringLiteral("no scene for ") + key);
             return 1;
         }
-        if (!write(out.filePath(bench::baselineQmlFile(key)),
-                   bench::screenQml(screens.value(key).toArray())))
+        const bench::Scene& scene = scenes[key];
+        // A screen that paints nothing of its own still gets its (empty) picture, so that
+        // the build knows the baseline's files beforehand.
+        QImage drawn = scene.drawn.isNull() ? QImage(1, 1, QImage::Format_ARGB32) : scene.drawn;
+        if (scene.drawn.isNull()) drawn.fill(Qt::transparent);
+        if (!write(out.filePath(bench::baselineQmlFile(key)), bench::sceneQml(scene.items, key)) ||
+            !write(out.filePath(bench::backdropPicture(key) + QStringLiteral(".png")),
+                   scene.backdropPng) ||
+            !drawn.save(out.filePath(bench::drawnPicture(key) + QStringLiteral(".png")), "png"))
             return 1;
+        // Not part of the baseline: the game's own frame, to set beside the baseline's.
+        scene.shown.save(
+            out.filePath(bench::baselineQmlFile(key).chopped(4) + QStringLiteral("_game.png")));
     }
     return write(out.filePath(QStringLiteral("baseline_questions.cpp")),
                  bench::questionsSource(texts->value(QStringLiteral("questions")).toObject()))

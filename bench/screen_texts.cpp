@@ -76,7 +76,14 @@ bool complete(const QJsonArray& texts) {
 } // namespace
 
 std::optional<QJsonObject> collectTexts(const QString& settingsFolder, QSize size,
-                                        bool languageScreenOnly) {
+                                        bool languageScreenOnly, QHash<QString, Scene>* scenes) {
+    const auto keepScene = [&](const QString& key, QQuickItem* screen,
+                               const QHash<const QQuickItem*, QString>& roles = {}) {
+        if (!scenes) return true;
+        std::optional<Scene> scene = readScene(screen, roles);
+        if (scene) scenes->insert(key, *scene);
+        return scene.has_value();
+    };
     GameDriver game(settingsFolder, false);
     if (!game.start(QStringLiteral("LanguageMenu"), size))
         return failed(QStringLiteral("the language screen did not open"));
@@ -87,6 +94,8 @@ std::optional<QJsonObject> collectTexts(const QString& settingsFolder, QSize siz
         if (item->objectName().startsWith(QLatin1String("StartGame")))
             languageButtons.push_back(item);
     screens.insert(QStringLiteral("LanguageMenu"), labelsOf(languageButtons));
+    if (!keepScene(QStringLiteral("LanguageMenu"), game.screen()))
+        return failed(QStringLiteral("LanguageMenu has an item the baseline cannot draw"));
     if (languageScreenOnly) {
         if (!complete(screens.value(QStringLiteral("LanguageMenu")).toArray()))
             return failed(QStringLiteral("LanguageMenu has a text the benchmark cannot read"));
@@ -106,6 +115,8 @@ std::optional<QJsonObject> collectTexts(const QString& settingsFolder, QSize siz
             menuTexts.append(labelsOf({game.find(QStringLiteral("quiz%1").arg(mode))}).first());
         menuTexts.append(textEntry(menu->kieli));
         screens.insert(QStringLiteral("GameMenu/") + language, menuTexts);
+        if (!keepScene(QStringLiteral("GameMenu/") + language, game.screen()))
+            return failed(QStringLiteral("GameMenu has an item the baseline cannot draw"));
 
         store.setInt(settings::kQuestionCount, kQuizLength);
         game.runtime().screens().load(QStringLiteral("Game"));
@@ -133,6 +144,13 @@ std::optional<QJsonObject> collectTexts(const QString& settingsFolder, QSize siz
             if (!complete(texts))
                 return failed(QStringLiteral("%1 has a text the benchmark cannot read").arg(key));
         screens.insert(QStringLiteral("Game/") + language, gameTexts);
+        const auto item = [](QObject* label) { return qobject_cast<const QQuickItem*>(label); };
+        if (!keepScene(QStringLiteral("Game/") + language, game.screen(),
+                       {{item(m->kysymys), QStringLiteral("question")},
+                        {item(m->oikeita), QStringLiteral("correct")},
+                        {item(m->vaaria), QStringLiteral("wrong")},
+                        {item(m->aika), QStringLiteral("clock")}}))
+            return failed(QStringLiteral("Game has an item the baseline cannot draw"));
         QJsonArray asked{m->currentQuestion()};
         for (int i = 1; i < kQuizLength; ++i) {
             QMetaObject::invokeMethod(m, "vastaa1", Qt::DirectConnection);

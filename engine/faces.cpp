@@ -3,7 +3,9 @@
 #include "platform_start.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QVariant>
+#include <algorithm>
 
 namespace engine {
 
@@ -14,8 +16,18 @@ void Faces::setFace(const QString& face) {
     QObject* text = parent();
     if (!text) return;
     QFont font = text->property("font").value<QFont>();
-    font.setFamilies(facesFirst(face));
+    font.setFamilies(ownFaceFamilies(face));
     text->setProperty("font", font);
+}
+
+qreal widestAdvance(const QFont& font, const QList<std::pair<QString, QString>>& texts) {
+    qreal widest = 0;
+    for (const auto& [text, face] : texts) {
+        QFont own = font;
+        own.setFamilies(ownFaceFamilies(face));
+        widest = std::max(widest, QFontMetricsF(own).horizontalAdvance(text));
+    }
+    return widest;
 }
 
 } // namespace engine

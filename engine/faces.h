@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 namespace engine {
 
@@ -29,5 +32,10 @@ signals:
 private:
     QString face_;
 };
+
+// The advance of the widest of the texts (each with the face it names, or none), in this
+// font as a text with that face draws it: measured in the very font its text item lays it
+// out in, so that the measure and the layout share their fonts and their fallbacks.
+qreal widestAdvance(const QFont& font, const QList<std::pair<QString, QString>>& texts);
 
 } // namespace engine

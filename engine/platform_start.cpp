@@ -17,6 +17,14 @@ QStringList facesFirst(const QString& face) {
     return own.isEmpty() ? QStringList{face} : QStringList{face, own};
 }
 
+// fontconfig draws what the face lacks. A second family changes no letter of such a text
+// (Qt 6.4 takes it only when the first is missing), but makes Qt ask fontconfig for that
+// family's fallbacks for every script the text is laid out in: 6.6 million instructions
+// for each face and script at the start, for the language screen's four East Asian names.
+QStringList ownFaceFamilies(const QString& face) {
+    return face.isEmpty() ? facesFirst(face) : QStringList{face};
+}
+
 void preferFacesFor(const QString& face) {
     QFont font = QGuiApplication::font();
     const QStringList families = facesFirst(face);
@@ -26,6 +34,8 @@ void preferFacesFor(const QString& face) {
 }
 
 void sizeGameWindow(QWindow& window, const QSize& wanted) { window.resize(wanted); }
+
+void setTextLanguage(const QString&) {}
 
 void showGameWindow(QWindow& window) { window.show(); }
 

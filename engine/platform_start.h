@@ -32,6 +32,10 @@ void preparePlatform();
 // face it carries). An empty face: the program's own face alone.
 QStringList facesFirst(const QString& face);
 
+// The families of a text that names its own face (Faces.face), such as a language's name
+// among the others: on a desktop the face alone, in a browser as facesFirst gives them.
+QStringList ownFaceFamilies(const QString& face);
+
 // Draws the texts of the screens made from now on with this face first (an empty face:
 // the program's own face again).
 void preferFacesFor(const QString& face);
@@ -39,6 +43,12 @@ void preferFacesFor(const QString& face);
 // Gives the window its size before its first screen is made, so that the screen is laid out
 // once, at the size it is shown at: the size asked for on a desktop, the page's in a browser.
 void sizeGameWindow(QWindow& window, const QSize& wanted);
+
+// The language the texts of the screens are in, as a BCP 47 tag (empty: none in particular),
+// for the readers that speak them: in a browser the page's copy of the screen says it, so
+// that a reader speaks its names in that language's voice. Nothing on a desktop, whose
+// readers take the language from the system.
+void setTextLanguage(const QString& tag);
 
 // Shows the game's window: as it is on a desktop, filling the page in a browser.
 void showGameWindow(QWindow& window);

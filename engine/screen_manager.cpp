@@ -66,15 +66,17 @@ QQmlComponent* ScreenManager::component(const QString& name) {
     return made;
 }
 
+QQmlComponent* ScreenManager::usableComponent(const QString& name) {
+    QQmlComponent* c = component(name);
+    if (!c->isError()) return c;
+    emit fatalError(QStringLiteral("Screen \"%1\" is broken:\n%2")
+                        .arg(name, describeErrors(c->errors(), sourceRoot_)));
+    return nullptr;
+}
+
 bool ScreenManager::prepare(const QStringList& names) {
-    for (const QString& name : names) {
-        QQmlComponent* c = component(name);
-        if (c->isError()) {
-            emit fatalError(QStringLiteral("Screen \"%1\" is broken:\n%2")
-                                .arg(name, describeErrors(c->errors(), sourceRoot_)));
-            return false;
-        }
-    }
+    for (const QString& name : names)
+        if (!usableComponent(name)) return false;
     return true;
 }
 
@@ -120,12 +122,8 @@ void ScreenManager::discardScreen() {
 }
 
 bool ScreenManager::buildScreen(const QString& name) {
-    QQmlComponent* c = component(name);
-    if (c->isError()) {
-        emit fatalError(QStringLiteral("Screen \"%1\" is broken:\n%2")
-                            .arg(name, describeErrors(c->errors(), sourceRoot_)));
-        return false;
-    }
+    QQmlComponent* c = usableComponent(name);
+    if (!c) return false;
     QObject* object = c->beginCreate(engine_.rootContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {

@@ -64,6 +64,8 @@ signals:
 
 private:
     QQmlComponent* component(const QString& name);
+    // The screen's component, or none once fatalError has said what breaks it.
+    QQmlComponent* usableComponent(const QString& name);
     void discardScreen();
     bool buildScreen(const QString& name);
     void fitScreen();

@@ -5,7 +5,6 @@
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
 #include "pause_sequence.h"
-#include "services/backdrop_picker.h"
 #include "services/game_content.h"
 #include "services/languages.h"
 #include "services/screen_change.h"
@@ -50,13 +49,10 @@ QStringList Manager::*bankField(const char* code) {
 
 Manager::~Manager() = default;
 
-void Manager::setContent(QObject* content) {
-    content_ = content;
-    const auto* game = qobject_cast<const GameContent*>(content);
-    if (!game) return;
-    kyssarit = game->bank(QStringLiteral("fi"));
+void Manager::takeContent(const GameContent& game) {
+    kyssarit = game.bank(QStringLiteral("fi"));
     for (const auto& [code, field] : kBankFields)
-        this->*field = game->bank(QLatin1String(code));
+        this->*field = game.bank(QLatin1String(code));
 }
 
 void Manager::create() {
@@ -97,8 +93,6 @@ void Manager::applyLanguage() {
     });
     emit textLanguageChanged();
 }
-
-void Manager::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
 
 void Manager::arvoKysymys() {
     // A stored count above the 155 questions (a damaged or edited settings file) would draw

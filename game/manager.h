@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/adverts/interstitial.h"
-#include "engine/controller.h"
 #include "mistake_review.h"
 #include "readers/content_parsers.h"
-#include "services/audio_controller.h"
+#include "services/content_screen_controller.h"
 #include "services/learning_history.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <memory>
@@ -18,15 +15,11 @@
 class PauseSequence;
 
 // The game screen: one quiz, from the first question to the stored record.
-class Manager : public engine::Controller {
+class Manager : public ContentScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Interstitial* adMan MEMBER adMan REQUIRED)
-    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
     Q_PROPERTY(QStringList kyssarit MEMBER kyssarit)
-    // The content's catalog (GameContent): fills kyssarit with the Finnish bank and every
-    // kyssarit<CODE> with its language's bank.
-    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
     Q_PROPERTY(QStringList kyssaritAF MEMBER kyssaritAF)
     Q_PROPERTY(QStringList kyssaritBG MEMBER kyssaritBG)
     Q_PROPERTY(QStringList kyssaritBN MEMBER kyssaritBN)
@@ -68,8 +61,6 @@ class Manager : public engine::Controller {
     Q_PROPERTY(QStringList kyssaritZHTW MEMBER kyssaritZHTW)
     Q_PROPERTY(QList<int> vastaukset MEMBER vastaukset REQUIRED)
     Q_PROPERTY(int kysymyksiaAlussa MEMBER kysymyksiaAlussa)
-    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
-    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
     Q_PROPERTY(QObject* endScreen MEMBER endScreen REQUIRED)
     Q_PROPERTY(QObject* endBG MEMBER endBG REQUIRED)
     Q_PROPERTY(QObject* oikeita MEMBER oikeita REQUIRED)
@@ -113,14 +104,13 @@ class Manager : public engine::Controller {
     Q_PROPERTY(QString lastAnswerSymbol READ lastAnswerSymbol NOTIFY answerGiven)
     Q_PROPERTY(MistakeReview* review READ review CONSTANT)
 public:
-    using Controller::Controller;
+    using ContentScreenController::ContentScreenController;
     ~Manager() override;
 
     // Every question bank holds this many questions, and every draw picks one of them.
     static constexpr int kQuestionPool = content::kQuestions;
 
     engine::Interstitial* adMan = nullptr;
-    QList<QUrl> taustat;
     // The active question bank; the content fills it with the Finnish questions.
     QStringList kyssarit;
     QStringList kyssaritAF;
@@ -169,8 +159,6 @@ private:
 
 public:
     std::int32_t kysymyksiaAlussa = 0;
-    QObject* tausta = nullptr;
-    AudioController* ac = nullptr;
     QObject* endScreen = nullptr;
     QObject* endBG = nullptr;
     QObject* oikeita = nullptr;
@@ -196,16 +184,12 @@ public:
     std::int32_t vaarEnnatys = 0;
     std::int32_t timeEnnatys = 0;
 
-    QObject* content() const { return content_; }
-    void setContent(QObject* content);
-
     void create() override;
     void start() override;
     void frame(float deltaSeconds) override;
     // Until the clock's text next changes; for ever once the quiz has ended.
     double quietFor() const override;
 
-    Q_INVOKABLE void arvoTausta();
     Q_INVOKABLE void arvoKysymys();
     Q_INVOKABLE void peliPaattyi();
     Q_INVOKABLE void uusiYritys();
@@ -382,7 +366,9 @@ signals:
 private:
     friend class PauseSequence;
 
-    QPointer<QObject> content_;
+    // The content's catalog: kyssarit gets the Finnish bank and every kyssarit<CODE> its
+    // language's bank.
+    void takeContent(const GameContent& game) override;
     void vastaa(std::int32_t answer);
     void applyLanguage();
     std::unique_ptr<PauseSequence> pause();

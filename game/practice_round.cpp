@@ -3,8 +3,6 @@
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
 #include "engine/sequence.h"
-#include "services/backdrop_picker.h"
-#include "services/game_content.h"
 #include "services/practice_draw.h"
 #include "services/screen_change.h"
 #include "services/screen_language.h"
@@ -37,20 +35,17 @@ private:
 
 PracticeRound::~PracticeRound() = default;
 
-void PracticeRound::setContent(QObject* content) {
-    content_ = content;
-    const auto* game = qobject_cast<const GameContent*>(content);
-    if (!game) return;
-    answers_ = game->catalog().answers;
+void PracticeRound::takeContent(const GameContent& game) {
+    answers_ = game.catalog().answers;
     symbols_.clear();
-    for (const content::Element& element : game->catalog().elements)
+    for (const content::Element& element : game.catalog().elements)
         symbols_.push_back(element.symbol);
 }
 
 void PracticeRound::create() {
     const engine::KeyValueStore& store = *services().store;
     textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
-    if (const auto* game = qobject_cast<const GameContent*>(content_.data())) {
+    if (const GameContent* game = gameContent()) {
         bank_ = game->bank(textLanguage_);
         texts_ = game->ownTexts(textLanguage_);
     }
@@ -60,7 +55,7 @@ void PracticeRound::create() {
 }
 
 void PracticeRound::start() {
-    pickBackdrop(*services().random, taustat, tausta);
+    arvoTausta();
     ask();
 }
 

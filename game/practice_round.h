@@ -1,26 +1,19 @@
 #pragma once
 
-#include "engine/controller.h"
-#include "services/audio_controller.h"
+#include "services/content_screen_controller.h"
 #include "services/learning_history.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
-#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // A practice round: ten elements the player is due to see again or has missed most
 // (practice_draw.h), asked by name on the quiz's board with the quiz's feedback. Its answers
 // go into the player's history; it reads and writes no record of the quizzes.
-class PracticeRound : public engine::Controller {
+class PracticeRound : public ContentScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
-    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
-    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
-    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
     Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
     Q_PROPERTY(QString question READ question NOTIFY progressChanged)
     Q_PROPERTY(int questionNumber READ questionNumber NOTIFY progressChanged)
@@ -42,15 +35,8 @@ class PracticeRound : public engine::Controller {
     // question, and the score once the results show.
     Q_PROPERTY(QString spoken READ spoken NOTIFY spokenChanged)
 public:
-    using Controller::Controller;
+    using ContentScreenController::ContentScreenController;
     ~PracticeRound() override;
-
-    QList<QUrl> taustat;
-    QObject* tausta = nullptr;
-    AudioController* ac = nullptr;
-
-    QObject* content() const { return content_; }
-    void setContent(QObject* content);
 
     void create() override;
     void start() override;
@@ -97,6 +83,7 @@ signals:
     void spokenChanged();
 
 private:
+    void takeContent(const GameContent& game) override;
     void ask();
     void saveAnswers();
     QString symbolOf(int element) const;
@@ -104,7 +91,6 @@ private:
     QString ownText(const char* key) const;
     void say(const QStringList& sentences);
 
-    QPointer<QObject> content_;
     QStringList bank_;
     QVariantMap texts_;
     QString spoken_;

@@ -2,8 +2,6 @@
 
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
-#include "services/backdrop_picker.h"
-#include "services/game_content.h"
 #include "services/screen_change.h"
 #include "services/screen_language.h"
 #include "services/screens.h"
@@ -11,15 +9,14 @@
 
 void ExploreBoard::create() {
     textLanguage_ = screenLanguageOf(services().store->getText(settings::kLanguage));
-    if (const auto* game = qobject_cast<const GameContent*>(content_.data()))
-        bank_ = game->bank(textLanguage_);
+    if (const GameContent* game = gameContent()) bank_ = game->bank(textLanguage_);
     emit textLanguageChanged();
 }
 
-void ExploreBoard::start() { pickBackdrop(*services().random, taustat, tausta); }
+void ExploreBoard::start() { arvoTausta(); }
 
 void ExploreBoard::chooseElement(int element) {
-    const auto* game = qobject_cast<const GameContent*>(content_.data());
+    const GameContent* game = gameContent();
     if (!game || element < 1 || element > game->catalog().elements.size()) return;
     if (ac) ac->ClickSound();
     const content::Element& cell = game->catalog().elements.at(element - 1);

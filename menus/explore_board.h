@@ -1,23 +1,16 @@
 #pragma once
 
-#include "engine/controller.h"
-#include "services/audio_controller.h"
+#include "services/content_screen_controller.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // The table to look over: the board asks nothing; a tapped cell shows its element's name in
 // the player's language, symbol, number and class, and the fact questions it answers.
-class ExploreBoard : public engine::Controller {
+class ExploreBoard : public ContentScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
-    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
-    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
-    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
     Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
     // The element shown, 0 before the first tap, and what is known of it.
     Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
@@ -27,14 +20,7 @@ class ExploreBoard : public engine::Controller {
     Q_PROPERTY(QString className READ className NOTIFY chosenChanged)
     Q_PROPERTY(QStringList facts READ facts NOTIFY chosenChanged)
 public:
-    using Controller::Controller;
-
-    QList<QUrl> taustat;
-    QObject* tausta = nullptr;
-    AudioController* ac = nullptr;
-
-    QObject* content() const { return content_; }
-    void setContent(QObject* content) { content_ = content; }
+    using ContentScreenController::ContentScreenController;
 
     void create() override;
     void start() override;
@@ -57,7 +43,6 @@ signals:
     void chosenChanged();
 
 private:
-    QPointer<QObject> content_;
     QString textLanguage_ = QStringLiteral("fi");
     QStringList bank_;
     int chosen_ = 0;

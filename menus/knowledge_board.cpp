@@ -2,8 +2,6 @@
 
 #include "engine/key_value_store.h"
 #include "engine/screen_loader.h"
-#include "services/backdrop_picker.h"
-#include "services/game_content.h"
 #include "services/learning_history.h"
 #include "services/screen_change.h"
 #include "services/screen_language.h"
@@ -13,8 +11,7 @@
 void KnowledgeBoard::create() {
     const engine::KeyValueStore& store = *services().store;
     textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
-    if (const auto* game = qobject_cast<const GameContent*>(content_.data()))
-        bank_ = game->bank(textLanguage_);
+    if (const GameContent* game = gameContent()) bank_ = game->bank(textLanguage_);
     const learning::History history = learning::History::read(store);
     states_.clear();
     for (int n = 1; n <= learning::kElements; ++n)
@@ -22,7 +19,7 @@ void KnowledgeBoard::create() {
     emit changed();
 }
 
-void KnowledgeBoard::start() { pickBackdrop(*services().random, taustat, tausta); }
+void KnowledgeBoard::start() { arvoTausta(); }
 
 int KnowledgeBoard::total() const { return learning::kElements; }
 

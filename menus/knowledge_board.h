@@ -1,23 +1,16 @@
 #pragma once
 
-#include "engine/controller.h"
-#include "services/audio_controller.h"
+#include "services/content_screen_controller.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // What the player knows: every element of the board as not seen, learning or known (the
 // player's history, learning_history.h), and how many are known.
-class KnowledgeBoard : public engine::Controller {
+class KnowledgeBoard : public ContentScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* content READ content WRITE setContent REQUIRED)
-    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
-    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
-    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
     Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY changed)
     // By element, from element 1: 0 not seen, 1 learning, 2 known.
     Q_PROPERTY(QList<int> states READ states NOTIFY changed)
@@ -29,14 +22,7 @@ class KnowledgeBoard : public engine::Controller {
     Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
     Q_PROPERTY(QString chosenName READ chosenName NOTIFY chosenChanged)
 public:
-    using Controller::Controller;
-
-    QList<QUrl> taustat;
-    QObject* tausta = nullptr;
-    AudioController* ac = nullptr;
-
-    QObject* content() const { return content_; }
-    void setContent(QObject* content) { content_ = content; }
+    using ContentScreenController::ContentScreenController;
 
     void create() override;
     void start() override;
@@ -63,7 +49,6 @@ signals:
 private:
     int count(int state) const { return static_cast<int>(states_.count(state)); }
 
-    QPointer<QObject> content_;
     QString textLanguage_ = QStringLiteral("fi");
     QList<int> states_;
     QStringList bank_;

@@ -1,11 +1,11 @@
 #include "language_controller.h"
 
+#include "engine/faces.h"
 #include "engine/key_value_store.h"
-#include "engine/platform_start.h"
 #include "engine/screen_loader.h"
-#include "services/backdrop_picker.h"
 #include "services/settings_keys.h"
 
+#include "services/language_in_use.h"
 #include "services/languages.h"
 #include "services/screens.h"
 
@@ -17,14 +17,12 @@ void LanguageController::create() {
     lang = settings::storedLanguage(store);
     // A stored language sends the player on to its menu, drawn in its face; without one no
     // language's face comes first here, where each caption names its own.
-    engine::preferFacesFor(faceOf(lang));
+    showScreensIn(lang);
     if (lang.isEmpty()) return;
     services().screens->load(screens::kGameMenu);
 }
 
 void LanguageController::start() { arvoTausta(); }
-
-void LanguageController::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
 
 QVariantList LanguageController::buttons() const {
     std::array<const Language*, kLanguages.size()> byPlace{};
@@ -40,6 +38,13 @@ QVariantList LanguageController::buttons() const {
     return buttons;
 }
 
+qreal LanguageController::widestCaption(const QFont& font) const {
+    QList<std::pair<QString, QString>> captions;
+    for (const Language& language : kLanguages)
+        captions.push_back({QString::fromUtf8(language.ownName), QString::fromUtf8(language.face)});
+    return engine::widestAdvance(font, captions);
+}
+
 QString LanguageController::handlerOf(const QString& code) {
     return QStringLiteral("StartGame") + code.toUpper();
 }
@@ -48,6 +53,6 @@ void LanguageController::chooseLanguage(const char* code) {
     if (ac) ac->ClickSound();
     lang = QString::fromLatin1(code);
     services().store->setText(settings::kLanguage, lang);
-    engine::preferFacesFor(faceOf(lang));
+    showScreensIn(lang);
     services().screens->load(screens::kGameMenu);
 }

@@ -1,39 +1,31 @@
 #pragma once
 
-#include "engine/controller.h"
-#include "services/audio_controller.h"
+#include "services/screen_controller.h"
 
-#include <QList>
+#include <QFont>
 #include <QString>
-#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The first screen: the player picks the interface language, once; later launches pass
 // straight on to the quiz menu.
-class LanguageController : public engine::Controller {
+class LanguageController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
     Q_PROPERTY(QString lang MEMBER lang)
-    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
-    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
     // The language buttons in their places: [caption, handler, face] each.
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
 public:
-    using Controller::Controller;
+    using ScreenController::ScreenController;
 
-    AudioController* ac = nullptr;
     QString lang;
-    QList<QUrl> taustat;
-    QObject* tausta = nullptr;
 
     void create() override;
     void start() override;
 
-    Q_INVOKABLE void arvoTausta();
-
     QVariantList buttons() const;
+    // The advance of the widest caption in this font, each in its language's face.
+    Q_INVOKABLE qreal widestCaption(const QFont& font) const;
     // The handler of a language's button: "StartGame" and the code in upper case.
     static QString handlerOf(const QString& code);
 

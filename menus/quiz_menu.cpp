@@ -5,7 +5,6 @@
 #include "engine/save_status.h"
 #include "engine/screen_loader.h"
 #include "engine/ui.h"
-#include "services/backdrop_picker.h"
 #include "services/languages.h"
 #include "services/screens.h"
 #include "services/seconds.h"
@@ -77,8 +76,6 @@ void QuizMenu::applyLanguage() {
         setText(kieli, QString::fromUtf8(language.menu.kieli));
     });
 }
-
-void QuizMenu::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
 
 void QuizMenu::vaihdaKieli() {
     if (ac) ac->ClickSound();

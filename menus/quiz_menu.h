@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/controller.h"
-#include "services/audio_controller.h"
+#include "services/screen_controller.h"
 #include "services/screens.h"
 
-#include <QList>
 #include <QString>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 
 // The quiz menu: the stored record of every quiz length, a button per length, and the way
 // back to the language choice.
-class QuizMenu : public engine::Controller {
+class QuizMenu : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* enkka10 MEMBER enkka10 REQUIRED)
@@ -50,14 +47,11 @@ class QuizMenu : public engine::Controller {
     Q_PROPERTY(QObject* oikeita100 MEMBER oikeita100 REQUIRED)
     Q_PROPERTY(QObject* vaaria100 MEMBER vaaria100 REQUIRED)
     Q_PROPERTY(QObject* aika100 MEMBER aika100 REQUIRED)
-    Q_PROPERTY(QList<QUrl> taustat MEMBER taustat REQUIRED)
-    Q_PROPERTY(QObject* tausta MEMBER tausta REQUIRED)
     Q_PROPERTY(QObject* title MEMBER title REQUIRED)
     Q_PROPERTY(QObject* kieli MEMBER kieli REQUIRED)
     Q_PROPERTY(QString lang MEMBER lang NOTIFY langChanged)
-    Q_PROPERTY(AudioController* ac MEMBER ac REQUIRED)
 public:
-    using Controller::Controller;
+    using ScreenController::ScreenController;
 
     QObject* enkka10 = nullptr;
     QObject* enkka25 = nullptr;
@@ -94,17 +88,13 @@ public:
     QObject* oikeita100 = nullptr;
     QObject* vaaria100 = nullptr;
     QObject* aika100 = nullptr;
-    QList<QUrl> taustat;
-    QObject* tausta = nullptr;
     QObject* title = nullptr;
     QObject* kieli = nullptr;
     QString lang;
-    AudioController* ac = nullptr;
 
     void create() override;
     void start() override;
 
-    Q_INVOKABLE void arvoTausta();
     Q_INVOKABLE void vaihdaKieli();
     // Beside the quizzes: a practice round, the table to look over, what the player knows.
     Q_INVOKABLE void practise() { openScreen(screens::kPractice); }

@@ -29,17 +29,27 @@ std::optional<QStringList> textLines(const QByteArray& bytes, const QString& fil
     return lines;
 }
 
-std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& file,
-                                     QStringList& problems) {
+namespace {
+
+// The lines of a file that holds one line per question, none when there are too few:
+// tooFew then says so, given the file, the lines it has and the lines it needs.
+std::optional<QStringList> questionLines(const QByteArray& bytes, const QString& file,
+                                         const QString& tooFew, QStringList& problems) {
     auto lines = textLines(bytes, file, problems);
-    if (!lines) return std::nullopt;
-    if (lines->size() < kQuestions) {
-        problems << QStringLiteral("%1: has %2 questions; every bank needs %3")
-                        .arg(file)
-                        .arg(lines->size())
-                        .arg(kQuestions);
+    if (lines && lines->size() < kQuestions) {
+        problems << tooFew.arg(file).arg(lines->size()).arg(kQuestions);
         return std::nullopt;
     }
+    return lines;
+}
+
+} // namespace
+
+std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& file,
+                                     QStringList& problems) {
+    auto lines = questionLines(
+        bytes, file, QStringLiteral("%1: has %2 questions; every bank needs %3"), problems);
+    if (!lines) return std::nullopt;
     // Every line, the last too: a blank line beyond the questions is a bank that was cut or
     // pasted wrong as surely as one among them.
     bool ok = true;
@@ -57,15 +67,9 @@ std::optional<QStringList> parseBank(const QByteArray& bytes, const QString& fil
 
 std::optional<QList<int>> parseAnswers(const QByteArray& bytes, const QString& file,
                                        QStringList& problems) {
-    auto lines = textLines(bytes, file, problems);
+    const auto lines =
+        questionLines(bytes, file, QStringLiteral("%1: has %2 answers; it needs %3"), problems);
     if (!lines) return std::nullopt;
-    if (lines->size() < kQuestions) {
-        problems << QStringLiteral("%1: has %2 answers; it needs %3")
-                        .arg(file)
-                        .arg(lines->size())
-                        .arg(kQuestions);
-        return std::nullopt;
-    }
     QList<int> answers;
     for (int i = 0; i < kQuestions; ++i) {
         bool ok = false;

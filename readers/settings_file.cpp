@@ -120,7 +120,10 @@ private:
         QString decoded;
         QByteArray run;
         bool good = true;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // A U+FEFF inside a text is a character of it: only the file's first bytes are a
+        // byte-order mark. Left to itself the decoder would drop one at the start of every run.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
         const auto flushRun = [&] {
             decoded += utf8.decode(run);
             if (utf8.hasError()) good = false;

@@ -65,6 +65,17 @@ QString languageOfLocale(const QLocale& locale) {
     return known;
 }
 
+QString languageTagOf(const QString& code) {
+    QString tag;
+    forEachLanguageOf(code, [&tag](const Language& language) {
+        const QLatin1String own(language.code);
+        tag = own == QLatin1String("tu")     ? QStringLiteral("tr")
+              : own == QLatin1String("zhtw") ? QStringLiteral("zh-TW")
+                                             : QString(own);
+    });
+    return tag;
+}
+
 QString faceOf(const QString& code) {
     QString face;
     forEachLanguageOf(

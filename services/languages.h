@@ -47,6 +47,10 @@ extern const std::array<Language, 40> kLanguages;
 // The face of the language with this code (see Language::face); empty for none.
 QString faceOf(const QString& code);
 
+// The BCP 47 tag of the language with this code ("tr" for "tu", "zh-TW" for "zhtw"); empty
+// for none.
+QString languageTagOf(const QString& code);
+
 // The code of the game's language that a locale speaks ("sv" for sv_SE, "tu" for Turkish, "no"
 // for either Norwegian, "zhtw" for Chinese in traditional characters); empty for none.
 QString languageOfLocale(const QLocale& locale);

@@ -288,9 +288,12 @@ Item {
             anchors.rightMargin: Math.min(parent.height * 0.1, 2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
+            readonly property string line: (screen.texts.right_cell_was || "%1").arg(manager.lastAnswerName + " (" + manager.lastAnswerSymbol + ")")
+            // Drawn with the places a line may break marked where the platform would not find
+            // them (Thai in a browser); read out as it is.
+            text: LineBreaks.hinted(line)
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            Accessible.name: line
             Accessible.ignored: !visible
             color: Colours.text
             font.pixelSize: Math.max(12, legend.fontSize)

@@ -41,12 +41,12 @@ Item {
     readonly property real spacing: buttonHeight * 0.18
     // All captions at one size: the largest at which the widest fits its button on one line.
     // Measured only once the screen starts: a player with a stored language is sent on from
-    // its creation step, and the 40 captions' scripts cost a font look-up each. Measured anew
-    // when a new size of the window changes the captions' size (the font read here says so).
+    // its creation step, and the 40 captions' scripts cost a font look-up each. Each caption
+    // is measured in its own face, as its button draws it, so that both use the same fonts.
     readonly property real captionSize: buttonHeight * 0.42
     FontMetrics { id: captionMetrics; font.pixelSize: screen.captionSize; font.bold: true }
-    readonly property real widestCaption: controller.started && captionMetrics.font.pixelSize > 0
-        ? Math.max(0, ...controller.buttons.map(b => captionMetrics.advanceWidth(b[0]))) : 0
+    readonly property real widestCaption: controller.started
+        ? controller.widestCaption(captionMetrics.font) : 0
     readonly property real sharedCaptionSize: Math.max(12, Math.floor(Math.min(captionSize,
         captionSize * (grid.buttonWidth - 2 * buttonHeight * 0.12) * 0.96 / Math.max(1, widestCaption))))
 

@@ -1,21 +1,42 @@
 // The page's side of the screen's copy for assistive tools (page_mirror.cpp): an invisible
 // element with its role and name over each item a reader finds on the screen, nested as the
-// items are, and a live region for what the game announces. The elements take no pointer
-// input (taps go on to the game's canvas); a reader's activation of a button (a click event
-// on it) presses the game's button.
+// items are, and a live region for what the game announces, both in the player's language.
+// A reader's touch exploration finds an element by the page's own hit testing, which skips
+// elements that take no pointer input: so the buttons and texts take it, and hand every
+// pointer, touch and wheel event on to the game's canvas unchanged (pointer_hand_on.js), where
+// the game gets it as before. A reader's activation of a button (a click that no press handed
+// on came before) presses the game's button.
 Module.pageMirror = (function() {
     "use strict";
     var root = null;
     var live = null;
     var nodes = [];
+    var language = { tag : "", dir : "ltr" };
+    var handOn = null;
 
     var hiddenStyle = "position:absolute;margin:0;padding:0;border:0;background:transparent;" +
                       "color:transparent;overflow:hidden;white-space:nowrap;font-size:12px;" +
-                      "pointer-events:none;outline:none;box-sizing:border-box;";
+                      "pointer-events:none;outline:none;box-sizing:border-box;cursor:inherit;" +
+                      "touch-action:none;user-select:none;-webkit-user-select:none;";
+    // What a finger or a pointer finds: the buttons and texts, not the groups around them
+    // (the gaps of the board are the canvas's).
+    var foundStyle = hiddenStyle + "pointer-events:auto;";
+
+    function canvas() {
+        return document.querySelector("#game canvas") || document.querySelector("canvas");
+    }
 
     function canvasBox() {
-        var canvas = document.querySelector("#game canvas") || document.querySelector("canvas");
-        return canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0};
+        var drawn = canvas();
+        return drawn ? drawn.getBoundingClientRect() : {left : 0, top : 0};
+    }
+
+    function speak(element) {
+        if (language.tag)
+            element.setAttribute("lang", language.tag);
+        else
+            element.removeAttribute("lang");
+        element.setAttribute("dir", language.dir);
     }
 
     function ensureRoot() {
@@ -30,8 +51,11 @@ Module.pageMirror = (function() {
         live.setAttribute("aria-live", "polite");
         live.setAttribute("aria-atomic", "true");
         live.setAttribute("style", hiddenStyle + "left:0;top:0;width:1px;height:1px;");
+        speak(root);
+        speak(live);
         document.body.appendChild(root);
         document.body.appendChild(live);
+        handOn = Module.pointerHandOn(root, canvas);
     }
 
     function make(item, index) {
@@ -43,6 +67,9 @@ Module.pageMirror = (function() {
             element.tabIndex = -1;
             element.addEventListener("click", function(event) {
                 event.preventDefault();
+                // The click that follows a tap or a mouse press is not pressed again: the
+                // game has had that press.
+                if (handOn.pressedJustNow(element)) return;
                 Module.pressMirrored(Number(element.dataset.index));
             });
         } else if (item.role === "group") {
@@ -52,7 +79,8 @@ Module.pageMirror = (function() {
             element = document.createElement("p");
         }
         element.dataset.role = item.role;
-        element.setAttribute("style", hiddenStyle);
+        element.setAttribute("style", item.role === "group" ? hiddenStyle : foundStyle);
+        if (item.role !== "group") handOn.watch(element);
         return element;
     }
 
@@ -120,5 +148,14 @@ Module.pageMirror = (function() {
         setTimeout(function() { live.textContent = text; }, 50);
     }
 
-    return {update : update, say : say};
+    // The player's language (a BCP 47 tag; empty: the page's own) and its direction, for the
+    // copy and the live region, so that a reader speaks them with that language's voice.
+    function setLanguage(tag, dir) {
+        language = {tag : tag, dir : dir === "rtl" ? "rtl" : "ltr"};
+        if (!root) return;
+        speak(root);
+        speak(live);
+    }
+
+    return {update : update, say : say, setLanguage : setLanguage};
 })();

@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -80,6 +82,9 @@ void preparePlatform() {
 
 QStringList facesFirst(const QString& face) { return withFaceFirst(readFaces().families, face); }
 
+// The page carries cut faces: a text that names its own keeps the others behind it.
+QStringList ownFaceFamilies(const QString& face) { return facesFirst(face); }
+
 void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
 
 void sizeGameWindow(QWindow& window, const QSize& wanted) {
@@ -87,6 +92,17 @@ void sizeGameWindow(QWindow& window, const QSize& wanted) {
         window.setGeometry(page->geometry());
     else
         window.resize(wanted);
+}
+
+void setTextLanguage(const QString& tag) {
+    const bool rightToLeft = !tag.isEmpty() && QLocale(tag).textDirection() == Qt::RightToLeft;
+    const QByteArray utf8 = tag.toUtf8();
+    EM_ASM(
+        {
+            if (Module.pageMirror)
+                Module.pageMirror.setLanguage(UTF8ToString($0), $1 ? "rtl" : "ltr");
+        },
+        utf8.constData(), rightToLeft);
 }
 
 void showGameWindow(QWindow& window) {

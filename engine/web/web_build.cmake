@@ -56,11 +56,14 @@ function(prepare_for_browser target)
         "SHELL:--pre-js ${WEB_DIR}/page_audio.js"
         "SHELL:--pre-js ${WEB_DIR}/page_environment.js"
         "SHELL:--pre-js ${WEB_DIR}/page_permissions.js"
+        "SHELL:--pre-js ${WEB_DIR}/pointer_hand_on.js"
         "SHELL:--pre-js ${WEB_DIR}/page_mirror.js"
+        "SHELL:--pre-js ${WEB_DIR}/page_line_breaks.js"
         # No code made from strings at run time, so the page's policy can forbid eval.
         -sDYNAMIC_EXECUTION=0)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                  ${WEB_DIR}/browser_storage.js ${WEB_DIR}/page_audio.js
                  ${WEB_DIR}/page_environment.js ${WEB_DIR}/page_permissions.js
-                 ${WEB_DIR}/page_mirror.js)
+                 ${WEB_DIR}/pointer_hand_on.js ${WEB_DIR}/page_mirror.js
+                 ${WEB_DIR}/page_line_breaks.js)
 endfunction()

@@ -2,6 +2,7 @@
 // file and a disk that refuses a write.
 
 #include "../support/locked_folder.h"
+#include "../support/replay_seed.h"
 #include "engine/file_store.h"
 #include "services/settings_keys.h"
 
@@ -67,6 +68,12 @@ QList<KeyWrites> restartTable() {
          {QStringLiteral("⚛ 🧪 𝔘𝔫𝔦")}},
         {"text with escapes", QStringLiteral("escapes"), {controls}},
         {"non-ASCII key", QStringLiteral("äänet päällä"), {1}},
+        // U+FEFF is a character like any other inside a text, first or after an escape.
+        {"text beginning with U+FEFF", QStringLiteral("feff"), {QStringLiteral("\uFEFF\uFEFFx")}},
+        {"U+FEFF after an escape",
+         QStringLiteral("feffAfterEscape"),
+         {QStringLiteral("line\n\uFEFFnext")}},
+        {"key beginning with U+FEFF", QStringLiteral("\uFEFFkey"), {1}},
         {"int overwritten", QStringLiteral("overwritten"), {1, 2, 3}},
         {"int replaced by text", QStringLiteral("intToText"), {5, QStringLiteral("five")}},
         {"text replaced by int", QStringLiteral("textToInt"), {QStringLiteral("five"), 5}},
@@ -252,13 +259,7 @@ void FileStoreTest::gameSettingsSurviveRestart() {
 
 void FileStoreTest::killedWriterLeavesWholeGroups() {
     constexpr int kRounds = 30;
-    // Set FILE_STORE_TEST_SEED to replay a run.
-    bool seeded = false;
-    const auto given =
-        static_cast<quint32>(qEnvironmentVariableIntValue("FILE_STORE_TEST_SEED", &seeded));
-    const quint32 seed = seeded ? given : QRandomGenerator::global()->generate();
-    QRandomGenerator random(seed);
-    qInfo("seed %u", seed);
+    QRandomGenerator random(replaySeed("FILE_STORE_TEST_SEED"));
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -4,6 +4,7 @@
 // each quiz length's record as the game wrote it, old or new, and the quiz menu must show it.
 
 #include "../game/game_screen_fixture.h"
+#include "../support/replay_seed.h"
 #include "settings_trouble.h"
 
 #include <QElapsedTimer>
@@ -165,12 +166,8 @@ private slots:
 
 void KilledSaveTest::recordsSurviveKills() {
     // Set RELIABILITY_SEED to replay a run's kill moments.
-    bool seeded = false;
-    const auto given =
-        static_cast<quint32>(qEnvironmentVariableIntValue("RELIABILITY_SEED", &seeded));
-    const quint32 seed = seeded ? given : QRandomGenerator::global()->generate();
+    const std::uint32_t seed = replaySeed("RELIABILITY_SEED");
     QRandomGenerator random(seed);
-    qInfo("seed %u", seed);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -11,6 +11,7 @@
 // the same choices (the clock is real, so a pause that ends a few events earlier or later
 // makes the runs part from there), and ELEMENT_QUIZ_MONKEY_EVENTS=<count> sets the length.
 
+#include "../support/replay_seed.h"
 #include "../support/screen_harness.h"
 #include "engine/button_area.h"
 #include "game/manager.h"
@@ -48,12 +49,6 @@ const Qt::Key kKeys[] = {Qt::Key_Space,   Qt::Key_Return, Qt::Key_Enter, Qt::Key
                          Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Back,  Qt::Key_A,
                          Qt::Key_E,       Qt::Key_Q,      Qt::Key_X,     Qt::Key_Z};
 const Qt::Key kTab = Qt::Key_Tab;
-
-std::uint32_t environmentNumber(const char* name, std::uint32_t fallback) {
-    bool ok = false;
-    const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
-}
 
 bool isRecordKey(const QString& key) {
     for (const std::int32_t mode : settings::kQuizModes)
@@ -588,10 +583,8 @@ private slots:
 };
 
 void MonkeyTest::randomPlay() {
-    const std::uint32_t seed =
-        environmentNumber("ELEMENT_QUIZ_MONKEY_SEED", QRandomGenerator::system()->generate());
+    const std::uint32_t seed = replaySeed("ELEMENT_QUIZ_MONKEY_SEED");
     const int events = int(environmentNumber("ELEMENT_QUIZ_MONKEY_EVENTS", kDefaultEvents));
-    qInfo("monkey seed %u (replay with ELEMENT_QUIZ_MONKEY_SEED=%u)", seed, seed);
     Monkey monkey(seed);
     monkey.run(events);
     QStringList screens = monkey.screensSeen.values();

@@ -1,16 +1,18 @@
 // The game as a screen reader finds it in the browser: the page's accessibility tree mirrors
-// the screen (read as Playwright's ARIA snapshot at phone size), each button lies where it is
-// drawn, and a whole quiz of 10 is played through that tree alone: buttons found by their
-// role and name and activated as a reader activates them, each question and outcome read
-// from the live region. In English and in Japanese, in Chromium, whose accessibility tree
-// Playwright reads.
+// the screen at phone size, touch exploration finds each button where it is drawn, and a
+// whole quiz of 10 is played through that tree alone: buttons found by their role and name
+// and activated as a reader activates them, each question and outcome read from the live
+// region, which, like the copy, carries the player's language. In English and in Japanese,
+// in every engine, through what each engine's driver reads of its accessibility tree
+// (reader_view.mjs); the tree as a whole (ARIA snapshots) in Chromium, whose driver gives one.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    chosenEngines, items, named, openGame, root, screens, sharedBrowser,
+    centre, chosenEngines, items, named, openGame, root, screens, sharedBrowser, waitForItem,
 } from "./harness.mjs";
+import { readerOf } from "./reader_view.mjs";
 
 function table(code) {
     const texts = {};
@@ -26,26 +28,37 @@ const symbols = Object.fromEntries(lines("content/elements.tsv").slice(1).filter
     .map((line) => line.split("\t")).map(([number, symbol]) => [number, symbol]));
 
 const languages = [
-    { code: "en", own: "English", menu: "Quiz menu", over: "Game over" },
-    { code: "ja", own: "日本語", menu: "クイズメニュー", over: "ゲームオーバー" },
+    { code: "en", own: "English", menu: "Quiz menu", over: "Game over", then: "ja" },
+    { code: "ja", own: "日本語", menu: "クイズメニュー", over: "ゲームオーバー", then: "en" },
 ];
+const ownName = Object.fromEntries(languages.map(({ code, own }) => [code, own]));
 
 // What the live region says once it says something other than `before`.
 async function nextNews(page, before, what) {
-    const news = page.locator("#screen-news");
     const end = Date.now() + 10000;
     while (Date.now() < end) {
-        const text = (await news.textContent()) || "";
+        const text = await page.evaluate(() =>
+            (document.getElementById("screen-news") || {}).textContent || "");
         if (text && text !== before) return text;
         await page.waitForTimeout(50);
     }
     throw new Error(`the live region said nothing for ${what}`);
 }
 
-// A reader's double tap: a click on the element, where it is, whatever is drawn over it.
-const activate = (locator) => locator.dispatchEvent("click");
+// The language the copy and the live region are said in (lang, dir; null for none).
+const spokenIn = (page) => page.evaluate(() => ["screen-copy", "screen-news"].map((id) => {
+    const element = document.getElementById(id);
+    return element && `${element.getAttribute("lang")} ${element.getAttribute("dir")}`;
+}));
 
-for (const engine of chosenEngines().filter(({ name }) => name === "chromium"))
+// What touch exploration finds where the item is drawn: its own button.
+async function foundWhereDrawn(reader, list, itemName, role, name) {
+    const item = named(list, itemName);
+    const { x, y } = centre(item);
+    assert.deepEqual(await reader.at(x, y), { role, name }, `at the centre of ${itemName}`);
+}
+
+for (const engine of chosenEngines())
 describe(engine.name, () => {
     const browser = sharedBrowser(engine, before, after);
 
@@ -55,35 +68,53 @@ describe(engine.name, () => {
                 await browser.run(screens["phone portrait"], async (context) => {
                     const texts = table(language.code);
                     const bank = lines(`content/questions/${language.code}.txt`);
-                    const game = await openGame(context, "?seed=7");
-                    const page = game.page;
-                    const copy = page.locator("#screen-copy");
+                    const page = await openGame(context, "?seed=7");
+                    const reader = readerOf(page);
+                    // The whole tree, where the engine's driver reads it out as one.
+                    const tree = engine.name === "chromium"
+                        ? () => page.page.locator("#screen-copy").ariaSnapshot() : null;
 
-                    // The language screen: its buttons by their own names.
-                    await copy.getByRole("button", { name: language.own, exact: true }).waitFor();
-                    const languageTree = await copy.ariaSnapshot();
+                    // The language screen: its buttons by their own names, in no language of
+                    // the game's own yet.
                     for (const own of ["English", "Deutsch", "ไทย", "日本語"])
-                        assert.ok(languageTree.includes(`button "${own}"`), `${own} in\n${languageTree}`);
-                    await activate(copy.getByRole("button", { name: language.own, exact: true }));
+                        await reader.find("button", own);
+                    if (tree) {
+                        const languageTree = await tree();
+                        for (const own of ["English", "Deutsch", "ไทย", "日本語"])
+                            assert.ok(languageTree.includes(`button "${own}"`), `${own} in\n${languageTree}`);
+                    }
+                    assert.deepEqual(await spokenIn(page), ["null ltr", "null ltr"]);
+                    await reader.activate("button", language.own);
 
-                    // The quiz menu: the lengths by their counts, each with its record or none.
-                    const ten = copy.getByRole("button",
-                        { name: texts.questions_count.replace("%1", "10"), exact: true });
-                    await ten.waitFor();
-                    const menuTree = await copy.ariaSnapshot();
-                    assert.ok(menuTree.includes(texts.questions_count.replace("%1", "100")), menuTree);
-                    assert.equal(await ten.getAttribute("aria-description"), texts.no_record);
-                    await activate(ten);
+                    // The quiz menu: the lengths by their counts, each with its record or
+                    // none; the copy and the live region now in the player's language.
+                    const tenName = texts.questions_count.replace("%1", "10");
+                    await reader.find("button", tenName);
+                    await waitForItem(page, "quiz10");
+                    assert.deepEqual(await spokenIn(page), [`${language.code} ltr`, `${language.code} ltr`]);
+                    await foundWhereDrawn(reader, await items(page), "quiz10", "button", tenName);
+                    await reader.find("button", texts.questions_count.replace("%1", "100"));
+                    assert.equal(await reader.read("button", tenName,
+                        (button) => button.getAttribute("aria-description")), texts.no_record);
+                    await reader.activate("button", tenName);
 
-                    // The board, its cells where they are drawn.
-                    const board = copy.getByRole("group", { name: texts.periodic_table });
-                    await board.getByRole("button", { name: "Og 118", exact: true }).waitFor();
-                    const gameTree = await copy.ariaSnapshot();
-                    assert.ok(gameTree.includes(`group "${texts.periodic_table}"`), gameTree);
-                    assert.ok(gameTree.includes(`button "Fe 26"`), gameTree);
-                    assert.ok(gameTree.includes(`${texts.right_answers}: 0`), gameTree);
-                    const drawn = named(await items(game), "cell26");
-                    const mirrored = await board.getByRole("button", { name: "Fe 26" }).boundingBox();
+                    // The board, its cells where they are drawn, found there by touch.
+                    await reader.find("button", "Og 118");
+                    await waitForItem(page, "cell118");
+                    const list = await items(page);
+                    await foundWhereDrawn(reader, list, "cell26", "button", "Fe 26");
+                    await foundWhereDrawn(reader, list, "cell118", "button", "Og 118");
+                    if (tree) {
+                        const gameTree = await tree();
+                        assert.ok(gameTree.includes(`group "${texts.periodic_table}"`), gameTree);
+                        assert.ok(gameTree.includes(`button "Fe 26"`), gameTree);
+                        assert.ok(gameTree.includes(`${texts.right_answers}: 0`), gameTree);
+                    }
+                    const drawn = named(list, "cell26");
+                    const mirrored = await reader.read("button", "Fe 26", (button) => {
+                        const box = button.getBoundingClientRect();
+                        return { x: box.x, y: box.y, width: box.width, height: box.height };
+                    });
                     for (const side of ["x", "y", "width", "height"])
                         assert.ok(Math.abs(drawn[side] - mirrored[side]) < 1,
                             `Fe 26 mirrored at ${JSON.stringify(mirrored)}, drawn at ${JSON.stringify(drawn)}`);
@@ -97,8 +128,7 @@ describe(engine.name, () => {
                         const right = answers[bank.indexOf(question)];
                         assert.ok(right > 0, `"${question}" is no question of the bank`);
                         const tapped = answer < 7 ? right : right === 1 ? 2 : 1;
-                        await activate(board.getByRole("button",
-                            { name: `${symbols[tapped]} ${tapped}`, exact: true }));
+                        await reader.activate("button", `${symbols[tapped]} ${tapped}`);
                         const said = await nextNews(page, news, `answer ${answer + 1}`);
                         const outcome = answer < 7 ? texts.answer_right
                             : texts.answer_wrong.replace("%1", bank[right - 1]);
@@ -110,15 +140,26 @@ describe(engine.name, () => {
                     const results = await nextNews(page, news, "the results");
                     assert.ok(results.startsWith(language.over), results);
                     assert.ok(results.includes(`${texts.right_answers} 7`), results);
-                    const resultsTree = await copy.ariaSnapshot();
-                    for (const text of [language.over, texts.your_mistakes, texts.new_record])
-                        assert.ok(resultsTree.includes(text), `${text} in\n${resultsTree}`);
-                    await activate(copy.getByRole("button", { name: language.menu, exact: true }));
+                    if (tree) {
+                        const resultsTree = await tree();
+                        for (const text of [language.over, texts.your_mistakes, texts.new_record])
+                            assert.ok(resultsTree.includes(text), `${text} in\n${resultsTree}`);
+                    }
+                    await reader.activate("button", language.menu);
                     const record = texts.record_summary.replace("%1", "7").replace("%2", "3");
                     await page.waitForFunction((start) => [...document.querySelectorAll(
                         "#screen-copy button")].some((button) =>
                         (button.getAttribute("aria-description") || "").startsWith(start)),
                         record.slice(0, record.indexOf("%3")));
+
+                    // Another language: the copy and the live region change with it.
+                    const { x, y } = centre(await waitForItem(page, "languageMenu"));
+                    const toLanguages = await reader.at(x, y);
+                    assert.equal(toLanguages && toLanguages.role, "button", "the language menu's button");
+                    await reader.activate("button", toLanguages.name);
+                    await reader.activate("button", ownName[language.then]);
+                    await reader.find("button", table(language.then).questions_count.replace("%1", "10"));
+                    assert.deepEqual(await spokenIn(page), [`${language.then} ltr`, `${language.then} ltr`]);
                 });
             });
         }

@@ -1,0 +1,5 @@
+#include "screen_controller.h"
+
+#include "services/backdrop_picker.h"
+
+void ScreenController::arvoTausta() { pickBackdrop(*services().random, taustat, tausta); }
