@@ -2,7 +2,8 @@
 // either way and at a tablet: each fits its label (wrapping or shrinking as the label allows)
 // at 12 px or more, lies inside the window, overlaps nothing else drawn and has every glyph.
 // The board's cells keep their sizes at each window. Contact sheets of all 40 languages go
-// to build/renders/.
+// to build/renders/. ELEMENT_QUIZ_LAYOUT_LANGUAGES=en,ja (say) looks at those languages' texts
+// alone; the language screen, which shows every language, is looked at whole in any case.
 
 #include "../content/glyphs.h"
 #include "../support/screen_harness.h"
@@ -163,13 +164,28 @@ QObject* field(QObject* controller, const char* name) {
     return controller->property(name).value<QObject*>();
 }
 
+// The codes ELEMENT_QUIZ_LAYOUT_LANGUAGES names (comma-separated), or none for all.
+QStringList namedLanguages() {
+    return qEnvironmentVariable("ELEMENT_QUIZ_LAYOUT_LANGUAGES")
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The languages whose texts are looked at: every one, or those named.
+QList<const Language*> sweptLanguages() {
+    const QStringList named = namedLanguages();
+    QList<const Language*> swept;
+    for (const Language& language : kLanguages)
+        if (named.isEmpty() || named.contains(QLatin1String(language.code))) swept << &language;
+    return swept;
+}
+
 void addLanguageRows() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QSize>("size");
     for (const Size& s : kSizes)
-        for (const Language& language : kLanguages)
-            QTest::addRow("%s-%s", language.code, s.name)
-                << QString::fromLatin1(language.code) << s.size;
+        for (const Language* language : sweptLanguages())
+            QTest::addRow("%s-%s", language->code, s.name)
+                << QString::fromLatin1(language->code) << s.size;
 }
 
 // A grid of small pictures with their captions, for looking at many languages at once.
@@ -206,7 +222,7 @@ private:
 class LanguageLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(loadGameContent()); }
+    void initTestCase();
     void gameScreen_data() { addLanguageRows(); }
     void gameScreen();
     void quizStates_data();
@@ -225,6 +241,15 @@ private slots:
     void board();
     void contactSheets();
 };
+
+void LanguageLayoutTest::initTestCase() {
+    QVERIFY(loadGameContent());
+    // A code that names no language would leave its rows out unnoticed.
+    for (const QString& code : namedLanguages())
+        QVERIFY2(std::any_of(kLanguages.begin(), kLanguages.end(),
+                             [&](const Language& l) { return code == QLatin1String(l.code); }),
+                 qPrintable(QStringLiteral("no language \"%1\"").arg(code)));
+}
 
 void LanguageLayoutTest::gameScreen() {
     QFETCH(QString, code);
@@ -302,8 +327,8 @@ void LanguageLayoutTest::gameScreen() {
 // then one that beats a stored record), the mistakes, and a mistake on the board.
 void LanguageLayoutTest::quizStates_data() {
     QTest::addColumn<QString>("code");
-    for (const Language& language : kLanguages)
-        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    for (const Language* language : sweptLanguages())
+        QTest::newRow(language->code) << QString::fromLatin1(language->code);
 }
 
 void LanguageLayoutTest::quizStates() {
@@ -421,7 +446,6 @@ void LanguageLayoutTest::learningScreens() {
                                  const char* within = "") {
         for (const Size& s : kSizes) {
             game.resize(s.size);
-            QTest::qWait(30);
             QStringList found = layoutFaults(game);
             QQuickItem* root = !within   ? nullptr
                                : *within ? game.find(QLatin1String(within))
@@ -650,8 +674,8 @@ void LanguageLayoutTest::contactSheets() {
     const QSize phone(844, 390);
     const QSize cell(422, 195);
     ContactSheet questions(cell), results(cell), menus(cell);
-    for (const Language& language : kLanguages) {
-        const QString code = QString::fromLatin1(language.code);
+    for (const Language* language : sweptLanguages()) {
+        const QString code = QString::fromLatin1(language->code);
         ScreenHarness game;
         game.runtime().store().setText(settings::kLanguage, code);
         game.runtime().store().setInt(settings::kQuestionCount, 10);

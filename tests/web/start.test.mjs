@@ -117,9 +117,13 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     }
                     // What a start that failed late would have logged.
                     await page.waitForTimeout(500);
+                }).catch((error) => {
+                    // The visit's errors of the page, or a page the driver lost: the other
+                    // visits still run, so that the count says how often a start fails.
+                    failed.push(`visit ${visit}: ${error.message.split("\n").slice(0, 12).join("\n")}`);
                 });
             }
-            assert.deepEqual(failed, []);
+            assert.deepEqual(failed, [], `${failed.length} of ${visits} visits failed`);
         });
 
         test("a picture the browser takes away is given back, and the game with it", async () => {
