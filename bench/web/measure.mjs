@@ -3,8 +3,9 @@
 // beside a bare Qt Quick page with the same texts built with the same Qt, and the time from
 // a touch's release to the frame that answers it, at the phone's device pixel ratio and at
 // one; then a phone's view: the processor slowed four times and a 4G network, the time from
-// navigation to the first tap that works, first visit and return visit. Prints one table;
-// targets are printed beside them.
+// navigation to the first tap that works, first visit and return visit; then the first frame
+// in WebKit, cold and warm, with the starts that failed there. Prints one table; targets are
+// printed beside them.
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
@@ -181,6 +182,53 @@ async function phoneView(browser, server) {
     }
 }
 
+// The same starts in WebKit (the engine of every iPhone and iPad browser): each cold start a
+// new profile, each warm one its reload. A start that shows the page's failure message, or
+// no frame within 30 s, is counted as failed and left out of the times.
+async function webkitStartTimes(server) {
+    const browser = await engines.webkit.launch();
+    const times = { cold: [], warm: [], failed: [], tried: 0 };
+    const started = async (page, url) => {
+        await page.goto(url + "?report-first-frame");
+        const end = Date.now() + 30000;
+        for (;;) {
+            const seen = await page.evaluate(() => {
+                const status = document.getElementById("status");
+                if (status && !status.hidden) return { failed: status.textContent };
+                return window.firstFrameShownAt ? { at: window.firstFrameShownAt } : null;
+            });
+            if (seen) return seen;
+            if (Date.now() > end) return { failed: "no frame after 30 s" };
+            await page.waitForTimeout(20);
+        }
+    };
+    try {
+        for (let run = 0; run < runs; ++run) {
+            const context = await measuredContext(browser, phone, server);
+            try {
+                const page = await context.newPage();
+                for (const start of ["cold", "warm"]) {
+                    times.tried += 1;
+                    // The context's own address: WebKit's pages get their watchers from it.
+                    const seen = await started(page, context.siteUrl);
+                    if (seen.failed) {
+                        times.failed.push(`${start} start ${run + 1}: ${seen.failed}`);
+                        break;
+                    }
+                    times[start].push(seen.at);
+                    if (start === "cold")
+                        await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+                }
+            } finally {
+                await context.close();
+            }
+        }
+    } finally {
+        await browser.close();
+    }
+    return times;
+}
+
 const spread = (values) => `${median(values).toFixed(0)} ms ` +
     `(${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)})`;
 const ratio = (value, base) => (value / base).toFixed(2) + "x";
@@ -220,4 +268,19 @@ try {
     server.stop();
     bareServer?.stop();
     await browser.close();
+}
+
+const webkitServer = await startServer();
+try {
+    const webkit = await webkitStartTimes(webkitServer);
+    console.log(`browser build in WebKit (WebKitGTK's MiniBrowser under Xvfb, 390x844 at DPR 3, ` +
+        `median of the starts that showed a frame, lowest-highest)`);
+    for (const start of ["cold", "warm"]) {
+        console.log(`  first frame, ${start}: ` +
+            (webkit[start].length ? spread(webkit[start]) : "none shown"));
+    }
+    console.log(`  failed starts: ${webkit.failed.length} of ${webkit.tried} (target 0)`);
+    for (const failure of webkit.failed) console.log(`    ${failure}`);
+} finally {
+    webkitServer.stop();
 }

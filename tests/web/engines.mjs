@@ -527,12 +527,14 @@ class WebKitPage {
     }
     close() { return this.owner.closePage(this); }
     async evaluate(fn, arg = null) {
+        // What the page threw comes back as "thrown": a field called "error" would read as the
+        // driver's own error. WebKit's stack of an error leaves out its message.
         const script = `const done = arguments[arguments.length - 1];
             Promise.resolve().then(() => (${fn})(arguments[0])).then(
                 (value) => done({ value: value === undefined ? undefined : JSON.stringify(value) }),
-                (error) => done({ error: String(error && error.stack || error) }));`;
+                (error) => done({ thrown: String(error) + (error && error.stack ? "\\n" + error.stack : "") }));`;
         const result = await this.call("POST", "/execute/async", { script, args: [arg] });
-        if (result.error) throw new Error(`in the page: ${result.error}`);
+        if (result.thrown) throw new Error(`in the page: ${result.thrown}`);
         return result.value === undefined || result.value === null ? undefined : JSON.parse(result.value);
     }
     waitForFunction(fn, arg, options = {}) { return poll(this, fn, arg, options.timeout); }

@@ -117,9 +117,13 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     }
                     // What a start that failed late would have logged.
                     await page.waitForTimeout(500);
+                }).catch((error) => {
+                    // The visit's errors of the page, or a page the driver lost: the other
+                    // visits still run, so that the count says how often a start fails.
+                    failed.push(`visit ${visit}: ${error.message.split("\n").slice(0, 12).join("\n")}`);
                 });
             }
-            assert.deepEqual(failed, []);
+            assert.deepEqual(failed, [], `${failed.length} of ${visits} visits failed`);
         });
 
         // Every test asks at its end what its pages logged as an error, and fails on any: each
@@ -150,6 +154,7 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
             await browser.run(phone, async (context) => {
                 const page = await openGame(context);
                 await waitForItem(page, "StartGameEN");
+                await page.waitForFunction(() => !!document.querySelector("#screen-copy button"));
                 await page.evaluate(() => {
                     const canvas = document.querySelector("#game canvas");
                     const gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
@@ -159,6 +164,9 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 const message = await waitForMessage(page);
                 assert.equal(message.words, pageTexts.en.pictureLost);
                 assertReadable(message);
+                // A reader finds the message, not the buttons of the screen it covers.
+                assert.equal(await page.evaluate(() =>
+                    getComputedStyle(document.getElementById("screen-copy")).display), "none");
                 await picture(page, "picture lost message");
                 await page.evaluate(() => window.loseContext.restoreContext());
                 // The page starts again once the browser has given the picture back.
