@@ -239,7 +239,7 @@ int runGame(const StartOptions& options) {
     if (options.questionCount)
         runtime.store().setInt(settings::kQuestionCount, *options.questionCount);
 
-    runtime.window().resize(options.windowSize);
+    engine::sizeGameWindow(runtime.window(), options.windowSize);
     if (options.checkOnly) {
         if (!session.finishContent().isEmpty()) return brokenContent(session.problems());
         // Every screen is built and started once, as a player would meet it.

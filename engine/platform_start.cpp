@@ -33,6 +33,8 @@ void preferFacesFor(const QString& face) {
     QGuiApplication::setFont(font);
 }
 
+void sizeGameWindow(QWindow& window, const QSize& wanted) { window.resize(wanted); }
+
 void setTextLanguage(const QString&) {}
 
 void showGameWindow(QWindow& window) { window.show(); }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+class QSize;
 class QWindow;
 
 namespace engine {
@@ -38,6 +39,10 @@ QStringList ownFaceFamilies(const QString& face);
 // Draws the texts of the screens made from now on with this face first (an empty face:
 // the program's own face again).
 void preferFacesFor(const QString& face);
+
+// Gives the window its size before its first screen is made, so that the screen is laid out
+// once, at the size it is shown at: the size asked for on a desktop, the page's in a browser.
+void sizeGameWindow(QWindow& window, const QSize& wanted);
 
 // The language the texts of the screens are in, as a BCP 47 tag (empty: none in particular),
 // for the readers that speak them: in a browser the page's copy of the screen says it, so

@@ -119,7 +119,7 @@ int Manager::questionNumber() const {
 QString Manager::beatenSeconds() const { return seconds::text(news_.seconds); }
 
 QString Manager::lastAnswerName() const {
-    return MistakeReview::elementName(kyssarit, lastAnswer_);
+    return MistakeReview::elementName(kyssarit, lastAnswer());
 }
 
 void Manager::vastaa(std::int32_t answer) {
@@ -137,9 +137,7 @@ void Manager::vastaa(std::int32_t answer) {
             misses_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), answer});
         }
         answers_.push_back({kaytetyt.isEmpty() ? 0 : kaytetyt.last(), vastaus, vastaus == answer});
-        lastTapped_ = answer;
-        lastAnswer_ = vastaus;
-        lastCorrect_ = vastaus == answer;
+        noteAnswer(answer, vastaus);
         // Shown at once, in the frame that shows the next question, not a frame step later.
         setText(oikeita, QString::number(oik));
         setText(vaaria, QString::number(vaar));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "board_round.h"
 #include "engine/adverts/interstitial.h"
 #include "mistake_review.h"
 #include "readers/content_parsers.h"
-#include "services/content_screen_controller.h"
 #include "services/learning_history.h"
 
 #include <QList>
@@ -15,7 +15,7 @@
 class PauseSequence;
 
 // The game screen: one quiz, from the first question to the stored record.
-class Manager : public ContentScreenController {
+class Manager : public BoardRound {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Interstitial* adMan MEMBER adMan REQUIRED)
@@ -85,26 +85,16 @@ class Manager : public ContentScreenController {
     Q_PROPERTY(int oikEnnatys MEMBER oikEnnatys)
     Q_PROPERTY(int vaarEnnatys MEMBER vaarEnnatys)
     Q_PROPERTY(int timeEnnatys MEMBER timeEnnatys)
-    // What the screen shows beyond its labels, for its bindings: the question number, the
-    // stage of the quiz, the last answer, the record news and the mistakes.
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY progressChanged)
-    Q_PROPERTY(int questionCount READ questionCount NOTIFY progressChanged)
-    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY stageChanged)
-    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY stageChanged)
-    Q_PROPERTY(int lastTapped READ lastTapped NOTIFY answerGiven)
-    Q_PROPERTY(int lastAnswer READ lastAnswer NOTIFY answerGiven)
-    Q_PROPERTY(bool lastCorrect READ lastCorrect NOTIFY answerGiven)
-    Q_PROPERTY(QString lastAnswerName READ lastAnswerName NOTIFY answerGiven)
+    // What the screen shows beyond its labels and the round's progress (BoardRound), for its
+    // bindings: the record news and the mistakes.
     Q_PROPERTY(bool newRecord READ newRecord NOTIFY stageChanged)
     Q_PROPERTY(bool firstRecord READ firstRecord NOTIFY stageChanged)
     Q_PROPERTY(QString beatenCorrect READ beatenCorrect NOTIFY stageChanged)
     Q_PROPERTY(QString beatenWrong READ beatenWrong NOTIFY stageChanged)
     Q_PROPERTY(QString beatenSeconds READ beatenSeconds NOTIFY stageChanged)
-    Q_PROPERTY(QString lastAnswerSymbol READ lastAnswerSymbol NOTIFY answerGiven)
     Q_PROPERTY(MistakeReview* review READ review CONSTANT)
 public:
-    using ContentScreenController::ContentScreenController;
+    using BoardRound::BoardRound;
     ~Manager() override;
 
     // Every question bank holds this many questions, and every draw picks one of them.
@@ -333,19 +323,11 @@ public:
     float elapsed() const { return time; }
     const QList<std::int32_t>& drawn() const { return kaytetyt; }
 
-    // The question on screen, counted from 1; the last one stays after the end.
-    int questionNumber() const;
-    int questionCount() const { return kysymyksiaAlussa; }
-    // The language of the screen's texts: the stored one when the game has it, else Finnish,
-    // whose texts the content starts with.
-    QString textLanguage() const { return textLanguage_; }
-    bool playing() const { return !finish; }
-    bool resultsShown() const { return resultsShown_; }
-    int lastTapped() const { return lastTapped_; }
-    int lastAnswer() const { return lastAnswer_; }
-    bool lastCorrect() const { return lastCorrect_; }
-    // The name of the last question's answer, in the screen's language.
-    QString lastAnswerName() const;
+    // The last question stays after the end.
+    int questionNumber() const override;
+    int questionCount() const override { return kysymyksiaAlussa; }
+    bool playing() const override { return !finish; }
+    QString lastAnswerName() const override;
     // This quiz replaced the record; firstRecord when none was stored before, else the
     // beaten* texts are the record it replaced, written as the record row writes them.
     bool newRecord() const { return news_.newRecord; }
@@ -353,15 +335,8 @@ public:
     QString beatenCorrect() const { return QString::number(news_.correct); }
     QString beatenWrong() const { return QString::number(news_.wrong); }
     QString beatenSeconds() const;
-    QString lastAnswerSymbol() const { return review_.symbolOf(lastAnswer_); }
+    QString lastAnswerSymbol() const override { return review_.symbolOf(lastAnswer()); }
     MistakeReview* review() { return &review_; }
-
-signals:
-    void progressChanged();
-    void textLanguageChanged();
-    void stageChanged();
-    // A tap was scored; the last* properties tell how.
-    void answerGiven();
 
 private:
     friend class PauseSequence;
@@ -391,11 +366,6 @@ private:
         std::int32_t correct = 0, wrong = 0, seconds = 0;
     };
     RecordNews news_;
-    QString textLanguage_ = QStringLiteral("fi");
-    bool resultsShown_ = false;
-    std::int32_t lastTapped_ = 0;
-    std::int32_t lastAnswer_ = 0;
-    bool lastCorrect_ = false;
     QList<MistakeReview::Miss> misses_;
     QList<learning::Answer> answers_;
     MistakeReview review_{this};

@@ -88,9 +88,7 @@ void PracticeRound::chooseElement(int element) {
     ++(correct ? right_ : wrong_);
     // The element is asked by its name: the bank's entry before its number.
     given_.push_back({asked - 1, asked, correct});
-    lastTapped_ = element;
-    lastAnswer_ = asked;
-    lastCorrect_ = correct;
+    noteAnswer(element, asked);
     emit answerGiven();
     ask();
     const QString outcome = correct ? ownText("answer_right")
@@ -140,7 +138,7 @@ QString PracticeRound::symbolOf(int element) const {
     return element >= 1 && element <= symbols_.size() ? symbols_.at(element - 1) : QString();
 }
 
-QString PracticeRound::lastAnswerName() const { return elementNameIn(bank_, lastAnswer_); }
+QString PracticeRound::lastAnswerName() const { return elementNameIn(bank_, lastAnswer()); }
 
 void PracticeRound::again() { changeScreen(*services().screens, ac, screens::kPractice); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/content_screen_controller.h"
+#include "board_round.h"
 #include "services/learning_history.h"
 
 #include <QList>
@@ -11,22 +11,12 @@
 // A practice round: ten elements the player is due to see again or has missed most
 // (practice_draw.h), asked by name on the quiz's board with the quiz's feedback. Its answers
 // go into the player's history; it reads and writes no record of the quizzes.
-class PracticeRound : public ContentScreenController {
+class PracticeRound : public BoardRound {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
     Q_PROPERTY(QString question READ question NOTIFY progressChanged)
-    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY progressChanged)
-    Q_PROPERTY(int questionCount READ questionCount NOTIFY progressChanged)
     Q_PROPERTY(int right READ right NOTIFY answerGiven)
     Q_PROPERTY(int wrong READ wrong NOTIFY answerGiven)
-    Q_PROPERTY(bool playing READ playing NOTIFY stageChanged)
-    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY stageChanged)
-    Q_PROPERTY(int lastTapped READ lastTapped NOTIFY answerGiven)
-    Q_PROPERTY(int lastAnswer READ lastAnswer NOTIFY answerGiven)
-    Q_PROPERTY(bool lastCorrect READ lastCorrect NOTIFY answerGiven)
-    Q_PROPERTY(QString lastAnswerName READ lastAnswerName NOTIFY answerGiven)
-    Q_PROPERTY(QString lastAnswerSymbol READ lastAnswerSymbol NOTIFY answerGiven)
     // The results: the elements that went up a box, and those still in the first box or
     // missed in this round; each an entry of number, symbol and name.
     Q_PROPERTY(QVariantList movedUp READ movedUp NOTIFY stageChanged)
@@ -35,7 +25,7 @@ class PracticeRound : public ContentScreenController {
     // question, and the score once the results show.
     Q_PROPERTY(QString spoken READ spoken NOTIFY spokenChanged)
 public:
-    using ContentScreenController::ContentScreenController;
+    using BoardRound::BoardRound;
     ~PracticeRound() override;
 
     void create() override;
@@ -55,19 +45,14 @@ public:
     const QList<int>& elements() const { return elements_; }
     int currentElement() const;
 
-    QString textLanguage() const { return textLanguage_; }
     QString question() const { return question_; }
-    int questionNumber() const;
-    int questionCount() const { return static_cast<int>(elements_.size()); }
+    int questionNumber() const override;
+    int questionCount() const override { return static_cast<int>(elements_.size()); }
     int right() const { return right_; }
     int wrong() const { return wrong_; }
-    bool playing() const { return !finished_; }
-    bool resultsShown() const { return resultsShown_; }
-    int lastTapped() const { return lastTapped_; }
-    int lastAnswer() const { return lastAnswer_; }
-    bool lastCorrect() const { return lastCorrect_; }
-    QString lastAnswerName() const;
-    QString lastAnswerSymbol() const { return symbolOf(lastAnswer_); }
+    bool playing() const override { return !finished_; }
+    QString lastAnswerName() const override;
+    QString lastAnswerSymbol() const override { return symbolOf(lastAnswer()); }
     QVariantList movedUp() const { return movedUp_; }
     QVariantList stillWeak() const { return stillWeak_; }
     QString spoken() const { return spoken_; }
@@ -76,10 +61,6 @@ public:
     void showResults();
 
 signals:
-    void textLanguageChanged();
-    void progressChanged();
-    void answerGiven();
-    void stageChanged();
     void spokenChanged();
 
 private:
@@ -96,17 +77,12 @@ private:
     QString spoken_;
     QList<int> answers_;
     QStringList symbols_;
-    QString textLanguage_ = QStringLiteral("fi");
     QList<int> elements_;
     int next_ = 0;
     QString question_;
     int right_ = 0;
     int wrong_ = 0;
     bool finished_ = false;
-    bool resultsShown_ = false;
-    int lastTapped_ = 0;
-    int lastAnswer_ = 0;
-    bool lastCorrect_ = false;
     QList<learning::Answer> given_;
     QList<learning::Move> moves_;
     QVariantList movedUp_;

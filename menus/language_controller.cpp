@@ -31,9 +31,9 @@ QVariantList LanguageController::buttons() const {
     QVariantList buttons;
     for (const Language* language : byPlace) {
         if (!language) continue;
-        buttons.push_back(QVariantList{QString::fromUtf8(language->ownName),
-                                       handlerOf(QLatin1String(language->code)),
-                                       QString::fromUtf8(language->face)});
+        buttons.push_back(QVariantList{
+            QString::fromUtf8(language->ownName), handlerOf(QLatin1String(language->code)),
+            QString::fromUtf8(language->face), languageTagOf(QLatin1String(language->code))});
     }
     return buttons;
 }

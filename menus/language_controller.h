@@ -13,7 +13,7 @@ class LanguageController : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString lang MEMBER lang)
-    // The language buttons in their places: [caption, handler, face] each.
+    // The language buttons in their places: [caption, handler, face, language tag] each.
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
 public:
     using ScreenController::ScreenController;

@@ -13,7 +13,7 @@
     var loaded = document.getElementById("loaded");
     var status = document.getElementById("status");
     var state = (window.elementQuiz = {
-        started: false, firstFrameAt: null, firstFrameItems: null, module: null,
+        started: false, startedAt: null, firstFrameAt: null, firstFrameItems: null, module: null,
         needsWebgl: false, pictureLost: false,
     });
 
@@ -102,31 +102,31 @@
             }).catch(function () {});
     }
 
-    function download(url) {
+    // The program's bytes as they arrive, counted on the progress bar.
+    function counted(body) {
+        if (!programBytes || typeof TransformStream !== "function") return body;
+        var received = 0;
+        return body.pipeThrough(new TransformStream({
+            transform: function (chunk, controller) {
+                received += chunk.length;
+                progress(received / programBytes);
+                controller.enqueue(chunk);
+            },
+        }));
+    }
+    // The program compiled as it downloads, where the browser can; else once it is all here.
+    // The response is made anew with the program's type, which a plain static host may not
+    // send.
+    function compileProgram(url) {
         return fetch(url).then(function (response) {
             if (!response.ok) throw new Error(url + ": " + response.status);
             keep(url, response.clone());
-            if (!response.body || !programBytes) return response.arrayBuffer();
-            var reader = response.body.getReader();
-            var parts = [];
-            var received = 0;
-            function next() {
-                return reader.read().then(function (chunk) {
-                    if (chunk.done) return;
-                    parts.push(chunk.value);
-                    received += chunk.value.length;
-                    progress(received / programBytes);
-                    return next();
-                });
-            }
-            return next().then(function () {
-                var bytes = new Uint8Array(received);
-                var offset = 0;
-                parts.forEach(function (part) {
-                    bytes.set(part, offset);
-                    offset += part.length;
-                });
-                return bytes.buffer;
+            var program = response.body ? new Response(counted(response.body), {
+                headers: { "Content-Type": "application/wasm" },
+            }) : null;
+            if (program && WebAssembly.compileStreaming) return WebAssembly.compileStreaming(program);
+            return (program || response).arrayBuffer().then(function (bytes) {
+                return WebAssembly.compile(bytes);
             });
         });
     }
@@ -153,9 +153,7 @@
         showMessage("needsWebgl");
         return;
     }
-    var compiled = download(program + ".wasm").then(function (bytes) {
-        return WebAssembly.compile(bytes);
-    });
+    var compiled = compileProgram(program + ".wasm");
     Promise.all([compiled, script(program + ".js")])
         .then(function (results) {
             var wasm = results[0];
@@ -194,6 +192,7 @@
                 setStatus: function (text) {
                     if (String(text).indexOf("Running") !== 0) return;
                     state.started = true;
+                    state.startedAt = performance.now();
                     progress(1);
                     // The program's first frame comes with the first or the second of the
                     // page's frames after main().

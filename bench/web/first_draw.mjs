@@ -5,7 +5,11 @@ export function watchFirstDraw() {
     const mark = () => {
         if (window.firstDrawAt !== undefined) return;
         window.firstDrawAt = performance.now();
-        requestAnimationFrame(() => { window.firstFrameShownAt = performance.now(); });
+        performance.mark("first draw");
+        requestAnimationFrame(() => {
+            window.firstFrameShownAt = performance.now();
+            performance.mark("first frame shown");
+        });
     };
     for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
         if (!type) continue;

@@ -119,6 +119,7 @@ Item {
                     method: modelData[1]
                     label.text: modelData[0]
                     face: modelData[2]
+                    SpokenLanguage.tag: modelData[3]
                     fontSize: screen.sharedCaptionSize
                     width: grid.buttonWidth
                     height: screen.buttonHeight

@@ -3,6 +3,7 @@
 #include "accessible_items.h"
 #include "announcer.h"
 #include "button_area.h"
+#include "spoken_language.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
@@ -86,7 +88,10 @@ void PageMirror::refresh() {
         if (role.isEmpty() || found.name.trimmed().isEmpty()) continue;
         const QRectF box =
             found.item->mapRectToScene(QRectF(0, 0, found.item->width(), found.item->height()));
+        const auto* spoken = qobject_cast<SpokenLanguage*>(
+            qmlAttachedPropertiesObject<SpokenLanguage>(found.item, false));
         copy.append(QJsonObject{{QStringLiteral("role"), role},
+                                {QStringLiteral("lang"), spoken ? spoken->tag() : QString()},
                                 {QStringLiteral("name"), found.name},
                                 {QStringLiteral("description"), found.description},
                                 {QStringLiteral("parent"), mirroredParent(found.item, mirrored)},

@@ -99,6 +99,11 @@ Module.pageMirror = (function() {
         } else if (element.firstChild === null || element.firstChild.nodeValue !== item.name) {
             element.textContent = item.name;
         }
+        // A name in a language of its own (each language's name among the others).
+        if (item.lang)
+            element.setAttribute("lang", item.lang);
+        else
+            element.removeAttribute("lang");
         if (item.description)
             element.setAttribute("aria-description", item.description);
         else

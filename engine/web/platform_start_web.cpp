@@ -87,6 +87,13 @@ QStringList ownFaceFamilies(const QString& face) { return facesFirst(face); }
 
 void preferFacesFor(const QString& face) { useFamilies(facesFirst(face)); }
 
+void sizeGameWindow(QWindow& window, const QSize& wanted) {
+    if (const QScreen* page = window.screen())
+        window.setGeometry(page->geometry());
+    else
+        window.resize(wanted);
+}
+
 void setTextLanguage(const QString& tag) {
     const bool rightToLeft = !tag.isEmpty() && QLocale(tag).textDirection() == Qt::RightToLeft;
     const QByteArray utf8 = tag.toUtf8();

@@ -54,9 +54,7 @@ void SessionsTest::sessionsShareNothing() {
         options.contentFolder = content.path();
         options.sound = false;
         ScreenHarness first(options);
-        first.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-        first.runtime().store().setInt(settings::kQuestionCount, 10);
-        QVERIFY(first.start(QStringLiteral("Game")));
+        QVERIFY(first.startQuiz(QStringLiteral("en"), 10));
         Manager* manager = gameScreenOf(first);
         QVERIFY(manager);
         QVERIFY2(manager->currentQuestion().startsWith(QLatin1String("marked")),
@@ -65,9 +63,7 @@ void SessionsTest::sessionsShareNothing() {
     // The next session reads the content compiled in, and settings of its own.
     ScreenHarness second;
     QVERIFY(!second.runtime().store().hasKey(settings::kLanguage));
-    second.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    second.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(second.start(QStringLiteral("Game")));
+    QVERIFY(second.startQuiz(QStringLiteral("en"), 10));
     Manager* manager = gameScreenOf(second);
     QVERIFY(manager);
     QVERIFY(!manager->currentQuestion().isEmpty());

@@ -69,9 +69,7 @@ private slots:
 void SoakTest::thousandQuizzesKeepMemoryFlat() {
     std::mt19937 random(20261223);
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, kQuestions);
-    QVERIFY(game.start(QStringLiteral("Game"), QSize(844, 390)));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), kQuestions, QSize(844, 390)));
     Manager* manager = nextQuiz(game, QPointer<Manager>());
     QVERIFY(manager);
 

@@ -117,9 +117,7 @@ void AccessibilityTest::gameScreen_data() {
 void AccessibilityTest::gameScreen() {
     QFETCH(QString, code);
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, code);
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game"), QSize(390, 844)));
+    QVERIFY(game.startQuiz(code, 10, QSize(390, 844)));
     auto* manager = game.runtime().screens().currentScreen()->findChild<Manager*>();
     QTest::qWait(50);
 

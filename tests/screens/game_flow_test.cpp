@@ -135,9 +135,7 @@ void GameFlowTest::firstLaunchToRecord() {
 
 void GameFlowTest::tryAgainLoadsTheRecord() {
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("de"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game")));
+    QVERIFY(game.startQuiz(QStringLiteral("de"), 10));
     QVERIFY(playQuiz(game, 10, 4) > 0);
     QVERIFY(game.tap(QStringLiteral("tryAgain")));
     QTRY_VERIFY(controllerOf<Manager>(game) && !controllerOf<Manager>(game)->finished());
@@ -195,9 +193,7 @@ void GameFlowTest::touchAnswers() {
 // question; the next tap, at once, answers the next question and is flashed in its turn.
 void GameFlowTest::wrongTapMarksTheRightCell() {
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game")));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), 10));
     QVERIFY(game.waitForScreen(QStringLiteral("Game")));
     auto* manager = controllerOf<Manager>(game);
     QQuickItem* marker = game.find(QStringLiteral("rightCellMarker"));
@@ -273,9 +269,7 @@ void GameFlowTest::leaveQuiz() {
 // answers then, and the way back leads to the results, then to the quiz menu.
 void GameFlowTest::mistakeOnTheBoard() {
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game")));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), 10));
     QVERIFY(playQuiz(game, 10, 7) > 0);
     auto* manager = controllerOf<Manager>(game);
     QVERIFY(game.onScreen(game.find(QStringLiteral("recordNews"))));
@@ -319,9 +313,7 @@ void GameFlowTest::mistakeCellsStayInSight_data() {
 void GameFlowTest::mistakeCellsStayInSight() {
     QFETCH(QSize, size);
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game"), size));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), 10, size));
     auto* manager = controllerOf<Manager>(game);
     for (int tap = 0; tap < 10; ++tap) {
         const int answer = manager->currentAnswer();

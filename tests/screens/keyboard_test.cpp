@@ -116,9 +116,7 @@ void KeyboardTest::arrowsFollowTheTable() {
     QFETCH(int, key);
     QFETCH(int, to);
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game"), size));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), 10, size));
     cell(game, from)->forceActiveFocus();
     press(game, Qt::Key(key));
     QCOMPARE(focused(game)->objectName(), QStringLiteral("cell%1").arg(to));
@@ -141,9 +139,7 @@ void KeyboardTest::typingASymbol() {
     QFETCH(QString, typed);
     QFETCH(int, to);
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game"), QSize(390, 844)));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), 10, QSize(390, 844)));
     cell(game, from)->forceActiveFocus();
     for (QChar letter : typed)
         QTest::keyClick(&game.runtime().window(), letter.toLatin1());
@@ -158,9 +154,7 @@ void KeyboardTest::typingASymbol() {
 
 void KeyboardTest::ringOnlyAfterAKey() {
     ScreenHarness game;
-    game.runtime().store().setText(settings::kLanguage, QStringLiteral("en"));
-    game.runtime().store().setInt(settings::kQuestionCount, 10);
-    QVERIFY(game.start(QStringLiteral("Game"), QSize(390, 844)));
+    QVERIFY(game.startQuiz(QStringLiteral("en"), 10, QSize(390, 844)));
     auto* manager = shown<Manager>(game);
     // A quiz by taps: the results give their first button the focus, without a ring.
     QVERIFY(quiz::answerByTaps(game, 10, [](int) { return true; }));

@@ -235,6 +235,8 @@ private slots:
     void languageMenu();
     void captionsCentred_data() { languageMenu_data(); }
     void captionsCentred();
+    void languageMenuTurned_data() { languageMenu_data(); }
+    void languageMenuTurned();
     void learningScreens_data() { quizStates_data(); }
     void learningScreens();
     void board_data();
@@ -594,6 +596,36 @@ void LanguageLayoutTest::captionsCentred() {
     }
     QCOMPARE(seen.size(), 40);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A language screen made at one size and turned to another draws its captions as one made
+// at the new size: the size they share follows the buttons' new height (a phone turned
+// upright, a browser's window first laid out at another size).
+void LanguageLayoutTest::languageMenuTurned() {
+    QFETCH(QSize, size);
+    const auto captionSizes = [](ScreenHarness& game) {
+        QMap<QString, qreal> sizes;
+        for (QQuickItem* item : allItems(game.runtime().screens().currentScreen()))
+            if (qobject_cast<engine::ButtonArea*>(item))
+                for (QQuickItem* child : item->childItems())
+                    if (isText(child)) sizes.insert(item->objectName(), drawnTextSize(child));
+        return sizes;
+    };
+    ScreenHarness made;
+    QVERIFY(made.start(QStringLiteral("LanguageMenu"), size));
+    made.settle();
+    const QMap<QString, qreal> expected = captionSizes(made);
+    QCOMPARE(expected.size(), 40);
+    for (const Size& from : kSizes) {
+        if (from.size == size) continue;
+        ScreenHarness turned;
+        QVERIFY(turned.start(QStringLiteral("LanguageMenu"), from.size));
+        turned.settle();
+        turned.resize(size);
+        turned.settle();
+        QVERIFY2(captionSizes(turned) == expected,
+                 qPrintable(QStringLiteral("turned from %1").arg(QLatin1String(from.name))));
+    }
 }
 
 void LanguageLayoutTest::board_data() {

@@ -4,6 +4,8 @@
 #include "engine/screen_manager.h"
 #include "game/manager.h"
 #include "quiz_taps.h"
+#include "services/screens.h"
+#include "services/settings_keys.h"
 
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -62,6 +64,12 @@ bool ScreenHarness::start(const QString& firstScreen, QSize size) {
     }
     runtime().window().show();
     return QTest::qWaitForWindowExposed(&runtime().window());
+}
+
+bool ScreenHarness::startQuiz(const QString& language, int questions, QSize size) {
+    runtime().store().setText(settings::kLanguage, language);
+    runtime().store().setInt(settings::kQuestionCount, questions);
+    return start(screens::kGame, size);
 }
 
 QString ScreenHarness::currentScreen() const { return runtime().screens().currentName(); }

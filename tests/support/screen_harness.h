@@ -27,6 +27,9 @@ public:
     QString settingsFolder() const { return folder_; }
 
     bool start(const QString& firstScreen, QSize size = QSize(1170, 540));
+    // The game screen on a quiz of that many questions in that language, as the quiz menu
+    // leaves the settings when its quiz button is tapped.
+    bool startQuiz(const QString& language, int questions, QSize size = QSize(1170, 540));
     // Waits until the named screen is in front and has run its start steps.
     bool waitForScreen(const QString& name, int timeoutMs = 5000);
     QString currentScreen() const;

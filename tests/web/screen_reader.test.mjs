@@ -84,6 +84,9 @@ describe(engine.name, () => {
                             assert.ok(languageTree.includes(`button "${own}"`), `${own} in\n${languageTree}`);
                     }
                     assert.deepEqual(await spokenIn(page), ["null ltr", "null ltr"]);
+                    // Each name in its own language.
+                    for (const [own, tag] of [["Deutsch", "de"], ["ไทย", "th"], ["日本語", "ja"], ["Türkçe", "tr"]])
+                        assert.equal(await reader.read("button", own, (button) => button.lang), tag, own);
                     await reader.activate("button", language.own);
 
                     // The quiz menu: the lengths by their counts, each with its record or

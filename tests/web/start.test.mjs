@@ -130,6 +130,7 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
             await browser.run(phone, async (context) => {
                 const page = await openGame(context);
                 await waitForItem(page, "StartGameEN");
+                await page.waitForFunction(() => !!document.querySelector("#screen-copy button"));
                 await page.evaluate(() => {
                     const canvas = document.querySelector("#game canvas");
                     const gl = canvas.getContext("webgl2") || canvas.getContext("webgl");
@@ -139,6 +140,9 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 const message = await waitForMessage(page);
                 assert.equal(message.words, pageTexts.en.pictureLost);
                 assertReadable(message);
+                // A reader finds the message, not the buttons of the screen it covers.
+                assert.equal(await page.evaluate(() =>
+                    getComputedStyle(document.getElementById("screen-copy")).display), "none");
                 await picture(page, "picture lost message");
                 await page.evaluate(() => window.loseContext.restoreContext());
                 // The page starts again once the browser has given the picture back.
