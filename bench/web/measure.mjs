@@ -273,8 +273,10 @@ try {
 const webkitServer = await startServer();
 try {
     const webkit = await webkitStartTimes(webkitServer);
-    console.log(`browser build in WebKit (WebKitGTK's MiniBrowser under Xvfb, 390x844 at DPR 3, ` +
-        `median of the starts that showed a frame, lowest-highest)`);
+    const compilers = process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1"
+        ? "its compilers beside the page, as shipped" : "its compilers on the page's thread";
+    console.log(`browser build in WebKit (WebKitGTK's MiniBrowser under Xvfb, ${compilers}, ` +
+        `390x844 at DPR 3, median of the starts that showed a frame, lowest-highest)`);
     for (const start of ["cold", "warm"]) {
         console.log(`  first frame, ${start}: ` +
             (webkit[start].length ? spread(webkit[start]) : "none shown"));
