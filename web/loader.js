@@ -79,8 +79,13 @@
     game.addEventListener("webglcontextrestored", function () {
         location.reload();
     }, true);
+    // The bar moves by whole percents: a change of the page for every piece of the download
+    // would take the page's time from the program's compilation.
+    var shownPercent = -1;
     function progress(fraction) {
         var percent = Math.round(Math.min(1, fraction) * 100);
+        if (percent === shownPercent) return;
+        shownPercent = percent;
         loaded.style.width = percent + "%";
         loading.setAttribute("aria-valuenow", String(percent));
     }

@@ -230,7 +230,7 @@ MACHINE_SETTINGS = ("/etc/", "/usr/share/zoneinfo/", "/usr/share/locale/", "/usr
 QT_PLUGINS = re.compile(r"/qt6/plugins/(?!platforms/)")
 
 
-def check_start_and_dependencies(program, root, depends, settings, work):
+def check_start_and_dependencies(program, root, depends, recommends, settings, work):
     environment = start_environment(settings)
     environment.update(QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software",
                        ELEMENT_QUIZ_REPORT_FIRST_FRAME="1")
@@ -265,9 +265,12 @@ def check_start_and_dependencies(program, root, depends, settings, work):
         if package is not None:
             system_files[path] = package
     # A plugin found on the machine may bring libraries of its own package and of the
-    # packages that package needs.
+    # packages that package needs. What the package recommends counts as named by it: once
+    # the package is installed with apt, the Wayland platform plugin is on the machine, and
+    # Qt reads every platform plugin's metadata at the start.
     found_plugins = {package for path, package in system_files.items() if QT_PLUGINS.search(path)}
-    closure = dependency_closure(", ".join([depends] + sorted(found_plugins)))
+    closure = dependency_closure(", ".join([d for d in (depends, recommends) if d] +
+                                           sorted(found_plugins)))
     fonts_from_dependencies = 0
     strays = {}
     for path, package in system_files.items():
@@ -279,7 +282,7 @@ def check_start_and_dependencies(program, root, depends, settings, work):
             strays.setdefault(package, path)
     for package, path in sorted(strays.items()):
         check(False, f"the installed program opens {path} from {package}, a package it "
-              "does not depend on")
+              "neither depends on nor recommends")
     check(fonts_from_dependencies > 0,
           "the installed program drew its texts with no font from its dependencies")
 
@@ -327,7 +330,8 @@ def main():
             settings = work / "settings"
             settings.mkdir()
             check_answers_without_display(program, version, str(settings))
-            check_start_and_dependencies(program, root, depends, str(settings), work)
+            check_start_and_dependencies(program, root, depends, field(deb, "Recommends"),
+                                         str(settings), work)
         check_cmake_install(build, work)
     print(f"{'FAILED' if failures else 'passed'}: {len(failures)} problems with the package")
     return 1 if failures else 0

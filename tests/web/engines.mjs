@@ -533,7 +533,17 @@ class WebKitPage {
             Promise.resolve().then(() => (${fn})(arguments[0])).then(
                 (value) => done({ value: value === undefined ? undefined : JSON.stringify(value) }),
                 (error) => done({ thrown: String(error) + (error && error.stack ? "\\n" + error.stack : "") }));`;
-        const result = await this.call("POST", "/execute/async", { script, args: [arg] });
+        let result;
+        try {
+            result = await this.call("POST", "/execute/async", { script, args: [arg] });
+        } catch (error) {
+            // Every answer above is a plain object of strings, which the driver always reads:
+            // this is what WebKitWebDriver answers when the page's web process ends while the
+            // script runs (tried by killing it); the next command finds the session deleted.
+            if (/Could not parse script result/.test(error.message))
+                throw new Error(`the page's web process ended during the script: ${error.message}`);
+            throw error;
+        }
         if (result.thrown) throw new Error(`in the page: ${result.thrown}`);
         return result.value === undefined || result.value === null ? undefined : JSON.parse(result.value);
     }
@@ -593,6 +603,17 @@ class WebKitPage {
     }
 }
 
+// WebKitGTK 2.50's JavaScriptCore, compiling WebAssembly on threads of its own while the page
+// runs it, now and then leaves a start's memory corrupted (about 1 fresh visit in 15, never
+// in Chromium or Firefox; README, "Tested on"). Its compilers then work on the
+// page's thread: the same tiers and the same code, made at the moment it is needed.
+// ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT=1 (or launch's asShipped) runs WebKit as it ships, to
+// try a newer one, or to time what a player gets.
+function javaScriptCoreOptions(asShipped) {
+    return asShipped || process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1" ? {}
+        : { JSC_useConcurrentJIT: "false" };
+}
+
 const miniBrowser = () => process.env.MINIBROWSER ||
     execFileSync("sh", ["-c", "ls /usr/lib/*/webkit2gtk-4.1/MiniBrowser | head -1"]).toString().trim();
 
@@ -600,7 +621,7 @@ const webkit = {
     name: "webkit",
     // A tap lasts at least as long as the page takes to handle its press.
     timedTaps: false,
-    async launch({ webgl = true } = {}) {
+    async launch({ webgl = true, asShipped = false } = {}) {
         // One display and driver for each pixel ratio, made when first asked for, square so
         // that the screen fits it either way round.
         const drivers = new Map();
@@ -612,8 +633,8 @@ const webkit = {
                 const shown = await startDisplay(side, side, { windowManager: false });
                 const port = await freePort();
                 const process_ = helper(onPath(["WebKitWebDriver"], "WEBKIT_WEBDRIVER"), [`--port=${port}`], {
-                    env: { ...process.env, ...sound.env, DISPLAY: shown.display,
-                        GDK_SCALE: String(screen.scale) },
+                    env: { ...process.env, ...sound.env, ...javaScriptCoreOptions(asShipped),
+                        DISPLAY: shown.display, GDK_SCALE: String(screen.scale) },
                     stdio: "ignore",
                 });
                 const driver = new WebDriver(`http://127.0.0.1:${port}`);
