@@ -182,11 +182,12 @@ async function phoneView(browser, server) {
     }
 }
 
-// The same starts in WebKit (the engine of every iPhone and iPad browser): each cold start a
-// new profile, each warm one its reload. A start that shows the page's failure message, or
-// no frame within 30 s, is counted as failed and left out of the times.
+// The same starts in WebKit (the engine of every iPhone and iPad browser), as it ships: each
+// cold start a new profile, each warm one its reload. A start that shows the page's failure
+// message before its first frame or in the 3 s after it, or no frame within 30 s, is
+// counted as failed and left out of the times.
 async function webkitStartTimes(server) {
-    const browser = await engines.webkit.launch();
+    const browser = await engines.webkit.launch({ asShipped: true });
     const times = { cold: [], warm: [], failed: [], tried: 0 };
     const started = async (page, url) => {
         await page.goto(url + "?report-first-frame");
@@ -197,6 +198,14 @@ async function webkitStartTimes(server) {
                 if (status && !status.hidden) return { failed: status.textContent };
                 return window.firstFrameShownAt ? { at: window.firstFrameShownAt } : null;
             });
+            if (seen && seen.at) {
+                await page.waitForTimeout(3000);
+                const late = await page.evaluate(() => {
+                    const status = document.getElementById("status");
+                    return status && !status.hidden ? status.textContent : "";
+                });
+                return late ? { failed: `after its first frame: ${late}` } : seen;
+            }
             if (seen) return seen;
             if (Date.now() > end) return { failed: "no frame after 30 s" };
             await page.waitForTimeout(20);
@@ -273,10 +282,8 @@ try {
 const webkitServer = await startServer();
 try {
     const webkit = await webkitStartTimes(webkitServer);
-    const compilers = process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1"
-        ? "its compilers beside the page, as shipped" : "its compilers on the page's thread";
-    console.log(`browser build in WebKit (WebKitGTK's MiniBrowser under Xvfb, ${compilers}, ` +
-        `390x844 at DPR 3, median of the starts that showed a frame, lowest-highest)`);
+    console.log("browser build in WebKit (WebKitGTK's MiniBrowser under Xvfb, as shipped, " +
+        "390x844 at DPR 3, median of the starts that showed a frame, lowest-highest)");
     for (const start of ["cold", "warm"]) {
         console.log(`  first frame, ${start}: ` +
             (webkit[start].length ? spread(webkit[start]) : "none shown"));

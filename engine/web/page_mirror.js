@@ -98,6 +98,7 @@ Module.pageMirror = (function() {
             element.setAttribute("aria-label", item.name);
         } else if (element.firstChild === null || element.firstChild.nodeValue !== item.name) {
             element.textContent = item.name;
+            handOn.forget(element);
         }
         // A name in a language of its own (each language's name among the others).
         if (item.lang)

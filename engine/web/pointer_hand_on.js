@@ -7,10 +7,11 @@
 // the canvas and the elements is no leaving and entering for the game. A press on an element
 // does not take the keyboard focus away from the canvas.
 //
-// Module.pointerHandOn(root, canvasOf) -> { watch(element), pressedJustNow(element) }: root
-// holds the elements, canvasOf() gives the canvas; watch() hands on what lands on an
-// element; pressedJustNow() tells whether a click on it is only what follows a press that
-// was handed on (a reader's activation is not).
+// Module.pointerHandOn(root, canvasOf) -> { watch(element), pressedJustNow(element),
+// forget(element) }: root holds the elements, canvasOf() gives the canvas; watch() hands on
+// what lands on an element; pressedJustNow() tells whether a click on it is only what follows
+// a press that was handed on (a reader's activation is not); forget() is for an element
+// that now stands for another item.
 Module.pointerHandOn = function(root, canvasOf) {
     "use strict";
     var moves = ["pointerdown", "pointermove", "pointerup", "pointercancel", "touchstart",
@@ -119,5 +120,10 @@ Module.pointerHandOn = function(root, canvasOf) {
                (lastPress.down || performance.now() - lastPress.at < clickAfterPressMs);
     }
 
-    return {watch : watch, pressedJustNow : pressedJustNow};
+    // The element now stands for another item: a click on it is that item's own.
+    function forget(element) {
+        if (lastPress.element === element) lastPress.element = null;
+    }
+
+    return {watch : watch, pressedJustNow : pressedJustNow, forget : forget};
 };

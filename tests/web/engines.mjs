@@ -603,9 +603,11 @@ class WebKitPage {
 // runs it, now and then leaves a start's memory corrupted (about 1 fresh visit in 15, never
 // in Chromium or Firefox; README, "Tested on"). Its compilers then work on the
 // page's thread: the same tiers and the same code, made at the moment it is needed.
-// ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT=1 runs WebKit as it ships, to try a newer one.
-function javaScriptCoreOptions() {
-    return process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1" ? {} : { JSC_useConcurrentJIT: "false" };
+// ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT=1 (or launch's asShipped) runs WebKit as it ships, to
+// try a newer one, or to time what a player gets.
+function javaScriptCoreOptions(asShipped) {
+    return asShipped || process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1" ? {}
+        : { JSC_useConcurrentJIT: "false" };
 }
 
 const miniBrowser = () => process.env.MINIBROWSER ||
@@ -615,7 +617,7 @@ const webkit = {
     name: "webkit",
     // A tap lasts at least as long as the page takes to handle its press.
     timedTaps: false,
-    async launch({ webgl = true } = {}) {
+    async launch({ webgl = true, asShipped = false } = {}) {
         // One display and driver for each shape of screen, made when first asked for.
         const drivers = new Map();
         const sound = await startSoundServer();
@@ -625,7 +627,7 @@ const webkit = {
                 const shown = await startDisplay(screen.width * screen.scale, screen.height * screen.scale);
                 const port = await freePort();
                 const process_ = helper(onPath(["WebKitWebDriver"], "WEBKIT_WEBDRIVER"), [`--port=${port}`], {
-                    env: { ...process.env, ...sound.env, ...javaScriptCoreOptions(),
+                    env: { ...process.env, ...sound.env, ...javaScriptCoreOptions(asShipped),
                         DISPLAY: shown.display, GDK_SCALE: String(screen.scale) },
                     stdio: "ignore",
                 });

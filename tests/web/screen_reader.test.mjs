@@ -10,7 +10,8 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-    centre, chosenEngines, items, named, openGame, root, screens, sharedBrowser, waitForItem,
+    centre, chosenEngines, items, named, openGame, root, screens, sharedBrowser, tapItem,
+    waitForItem,
 } from "./harness.mjs";
 import { readerOf } from "./reader_view.mjs";
 
@@ -155,11 +156,17 @@ describe(engine.name, () => {
                         (button.getAttribute("aria-description") || "").startsWith(start)),
                         record.slice(0, record.indexOf("%3")));
 
-                    // Another language: the copy and the live region change with it.
-                    const { x, y } = centre(await waitForItem(page, "languageMenu"));
+                    // Another language: the copy and the live region change with it. The
+                    // language menu's button is found by touch where it is drawn, then tapped
+                    // as a sighted player taps it: the tap goes through the copy to the
+                    // game, and the keys stay with the game's canvas.
+                    const languageMenu = await waitForItem(page, "languageMenu");
+                    const { x, y } = centre(languageMenu);
                     const toLanguages = await reader.at(x, y);
                     assert.equal(toLanguages && toLanguages.role, "button", "the language menu's button");
-                    await reader.activate("button", toLanguages.name);
+                    await tapItem(page, languageMenu, 40);
+                    await waitForItem(page, "StartGameEN");
+                    assert.equal(await page.evaluate(() => document.activeElement.localName), "canvas");
                     await reader.activate("button", ownName[language.then]);
                     await reader.find("button", table(language.then).questions_count.replace("%1", "10"));
                     assert.deepEqual(await spokenIn(page), [`${language.then} ltr`, `${language.then} ltr`]);
