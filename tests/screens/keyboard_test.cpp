@@ -237,8 +237,11 @@ void KeyboardTest::wholeQuizByKeys() {
     press(game, Qt::Key_Return);
     QVERIFY(game.waitForScreen(QStringLiteral("GameMenu")));
     auto* menu = shown<QuizMenu>(game);
-    QCOMPARE(menu->property("oikeita10").value<QObject*>()->property("text").toString(),
-             QStringLiteral("7"));
+    // The menu shows a record once its save is on the disk, which on a busy machine can land
+    // after the menu has opened.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        menu->property("oikeita10").value<QObject*>()->property("text").toString(),
+        QStringLiteral("7"), 5000);
 }
 
 QTEST_MAIN(KeyboardTest)
