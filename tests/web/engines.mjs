@@ -474,8 +474,9 @@ function watchErrors() {
     window.addEventListener("error", (event) => keep(`page error: ${event.message ||
         (event.target && event.target.src) || "an error"}` +
         (event.error && event.error.stack ? `\n${event.error.stack}` : "")), true);
+    // WebKit's stack of an error leaves out its message: both are kept.
     window.addEventListener("unhandledrejection", (event) => keep(`page error: unhandled ` +
-        `rejection: ${event.reason && (event.reason.stack || event.reason.message) || event.reason}`));
+        `rejection: ${event.reason}${event.reason && event.reason.stack ? `\n${event.reason.stack}` : ""}`));
 }
 
 function problemsOfPage() {
