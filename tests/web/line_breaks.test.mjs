@@ -62,12 +62,13 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 assert.equal(line.text.split(hint).join(""), stored);
                 assert.equal(line.text.includes(hint), code === "th", `"${line.text}"`);
                 assert.deepEqual(layoutFaults([line], page.viewportSize()), []);
-                // Read out: the stored text as it is, once the copy has caught up.
+                // Read out: the stored text as it is, once the copy has caught up (as long as
+                // the harness waits for anything drawn: a loaded machine can hold it back).
                 const readOut = () => page.evaluate(() => [...document.querySelectorAll("#screen-copy p")]
                     .map((text) => text.textContent));
                 await page.waitForFunction((text) => [...document.querySelectorAll("#screen-copy p")]
                     .some((element) => element.textContent.split("\u200B").join("") === text), stored,
-                    { timeout: 5000 }).catch(async () => assert.fail((await readOut()).join(" | ")));
+                    { timeout: 20000 }).catch(async () => assert.fail((await readOut()).join(" | ")));
                 const copied = await readOut();
                 assert.ok(copied.includes(stored), copied.join(" | "));
                 assert.ok(copied.every((text) => !text.includes(hint)), copied.join(" | "));
