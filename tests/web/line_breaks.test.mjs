@@ -63,13 +63,17 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 assert.equal(line.text.includes(hint), code === "th", `"${line.text}"`);
                 assert.deepEqual(layoutFaults([line], page.viewportSize()), []);
                 // Read out: the stored text as it is, once the copy has caught up (as long as
-                // the harness waits for anything drawn: a loaded machine can hold it back).
+                // the harness waits for anything drawn: a loaded machine can hold it back). The
+                // copy is kept as it was at that moment: the line goes with the next question.
                 const readOut = () => page.evaluate(() => [...document.querySelectorAll("#screen-copy p")]
                     .map((text) => text.textContent));
-                await page.waitForFunction((text) => [...document.querySelectorAll("#screen-copy p")]
-                    .some((element) => element.textContent.split("\u200B").join("") === text), stored,
-                    { timeout: 20000 }).catch(async () => assert.fail((await readOut()).join(" | ")));
-                const copied = await readOut();
+                await page.waitForFunction((text) => {
+                    const texts = [...document.querySelectorAll("#screen-copy p")].map((p) => p.textContent);
+                    if (!texts.some((copy) => copy.split("\u200B").join("") === text)) return false;
+                    window.copiedWithLine = texts;
+                    return true;
+                }, stored, { timeout: 20000 }).catch(async () => assert.fail((await readOut()).join(" | ")));
+                const copied = await page.evaluate(() => window.copiedWithLine);
                 assert.ok(copied.includes(stored), copied.join(" | "));
                 assert.ok(copied.every((text) => !text.includes(hint)), copied.join(" | "));
             });
