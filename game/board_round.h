@@ -13,7 +13,6 @@ class BoardRound : public ContentScreenController {
     QML_ANONYMOUS
     Q_PROPERTY(int questionNumber READ questionNumber NOTIFY progressChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY progressChanged)
-    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY stageChanged)
     Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY stageChanged)
     Q_PROPERTY(int lastTapped READ lastTapped NOTIFY answerGiven)
@@ -27,9 +26,6 @@ public:
     // The question on screen, counted from 1, and how many the round asks.
     virtual int questionNumber() const = 0;
     virtual int questionCount() const = 0;
-    // The language of the screen's texts: the stored one when the game has it, else Finnish,
-    // whose texts the content starts with.
-    QString textLanguage() const { return textLanguage_; }
     virtual bool playing() const = 0;
     bool resultsShown() const { return resultsShown_; }
     int lastTapped() const { return lastTapped_; }
@@ -41,7 +37,6 @@ public:
 
 signals:
     void progressChanged();
-    void textLanguageChanged();
     void stageChanged();
     // A tap was scored; the last* properties tell how.
     void answerGiven();
@@ -53,7 +48,6 @@ protected:
         lastCorrect_ = tapped == answer;
     }
 
-    QString textLanguage_ = QStringLiteral("fi");
     bool resultsShown_ = false;
 
 private:

@@ -78,7 +78,8 @@ void Manager::start() {
 }
 
 void Manager::applyLanguage() {
-    forEachLanguageOf(lang, [this](const Language& language) {
+    QString code = textLanguage();
+    forEachLanguageOf(lang, [this, &code](const Language& language) {
         const GameScreenTexts& row = language.game;
         setText(metalli, QString::fromUtf8(row.metalli));
         setText(puolimetalli, QString::fromUtf8(row.puolimetalli));
@@ -89,9 +90,9 @@ void Manager::applyLanguage() {
         setText(enkka, QString::fromUtf8(row.enkka));
         setText(uusi, QString::fromUtf8(row.uusi));
         setText(valikkoon, QString::fromUtf8(row.valikkoon));
-        textLanguage_ = QLatin1String(language.code);
+        code = QLatin1String(language.code);
     });
-    emit textLanguageChanged();
+    setTextLanguage(code);
 }
 
 void Manager::arvoKysymys() {

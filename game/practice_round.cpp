@@ -44,14 +44,14 @@ void PracticeRound::takeContent(const GameContent& game) {
 
 void PracticeRound::create() {
     const engine::KeyValueStore& store = *services().store;
-    textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
+    const QString code = screenLanguageOf(store.getText(settings::kLanguage));
     if (const GameContent* game = gameContent()) {
-        bank_ = game->bank(textLanguage_);
-        texts_ = game->ownTexts(textLanguage_);
+        bank_ = game->bank(code);
+        texts_ = game->ownTexts(code);
     }
     elements_ =
         practice::draw(learning::History::read(store), learning::today(), *services().random);
-    emit textLanguageChanged();
+    setTextLanguage(code);
 }
 
 void PracticeRound::start() {

@@ -8,9 +8,9 @@
 #include "services/settings_keys.h"
 
 void ExploreBoard::create() {
-    textLanguage_ = screenLanguageOf(services().store->getText(settings::kLanguage));
-    if (const GameContent* game = gameContent()) bank_ = game->bank(textLanguage_);
-    emit textLanguageChanged();
+    const QString code = screenLanguageOf(services().store->getText(settings::kLanguage));
+    if (const GameContent* game = gameContent()) bank_ = game->bank(code);
+    setTextLanguage(code);
 }
 
 void ExploreBoard::start() { arvoTausta(); }
@@ -25,7 +25,7 @@ void ExploreBoard::chooseElement(int element) {
     symbol_ = cell.symbol;
     kind_ = int(cell.kind);
     className_.clear();
-    forEachLanguageOf(textLanguage_, [&](const Language& language) {
+    forEachLanguageOf(textLanguage(), [&](const Language& language) {
         const GameScreenTexts& legend = language.game;
         className_ =
             QString::fromUtf8(cell.kind == content::ElementClass::Metal       ? legend.metalli

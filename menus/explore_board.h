@@ -11,7 +11,6 @@
 class ExploreBoard : public ContentScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY textLanguageChanged)
     // The element shown, 0 before the first tap, and what is known of it.
     Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
     Q_PROPERTY(QString name READ name NOTIFY chosenChanged)
@@ -30,7 +29,6 @@ public:
     // The back key: the quiz menu.
     Q_INVOKABLE void goBack() { toMenu(); }
 
-    QString textLanguage() const { return textLanguage_; }
     int chosen() const { return chosen_; }
     QString name() const { return name_; }
     QString symbol() const { return symbol_; }
@@ -39,11 +37,9 @@ public:
     QStringList facts() const { return facts_; }
 
 signals:
-    void textLanguageChanged();
     void chosenChanged();
 
 private:
-    QString textLanguage_ = QStringLiteral("fi");
     QStringList bank_;
     int chosen_ = 0;
     QString name_;

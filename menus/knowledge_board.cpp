@@ -10,12 +10,13 @@
 
 void KnowledgeBoard::create() {
     const engine::KeyValueStore& store = *services().store;
-    textLanguage_ = screenLanguageOf(store.getText(settings::kLanguage));
-    if (const GameContent* game = gameContent()) bank_ = game->bank(textLanguage_);
+    const QString code = screenLanguageOf(store.getText(settings::kLanguage));
+    if (const GameContent* game = gameContent()) bank_ = game->bank(code);
     const learning::History history = learning::History::read(store);
     states_.clear();
     for (int n = 1; n <= learning::kElements; ++n)
         states_.push_back(int(history.knowledge(n)));
+    setTextLanguage(code);
     emit changed();
 }
 

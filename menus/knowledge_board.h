@@ -11,7 +11,6 @@
 class KnowledgeBoard : public ContentScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString textLanguage READ textLanguage NOTIFY changed)
     // By element, from element 1: 0 not seen, 1 learning, 2 known.
     Q_PROPERTY(QList<int> states READ states NOTIFY changed)
     Q_PROPERTY(int known READ known NOTIFY changed)
@@ -33,7 +32,6 @@ public:
     // A cell: picks its element out, to be named with what the player knows of it.
     Q_INVOKABLE void chooseElement(int element);
 
-    QString textLanguage() const { return textLanguage_; }
     QList<int> states() const { return states_; }
     int known() const { return count(2); }
     int learning() const { return count(1); }
@@ -49,7 +47,6 @@ signals:
 private:
     int count(int state) const { return static_cast<int>(states_.count(state)); }
 
-    QString textLanguage_ = QStringLiteral("fi");
     QList<int> states_;
     QStringList bank_;
     int chosen_ = 0;
