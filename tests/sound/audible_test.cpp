@@ -8,6 +8,7 @@
 #include "engine/audio_mixer.h"
 #include "engine/clip_cache.h"
 #include "engine/content_files.h"
+#include "engine/mixing_stream.h"
 #include "engine/sound_clip.h"
 #include "game/manager.h"
 #include "pulse_server.h"
@@ -238,11 +239,11 @@ void AudibleTest::analysisFindsFaults() {
     }
 }
 
-// The mixer on its own, pulled as the output pulls it: a voice whose source goes while it
-// plays (its screen was discarded) is heard to its last sample, and only then is its place
+// The mixed stream on its own, pulled as the output pulls it: a voice whose source goes while
+// it plays (its screen was discarded) is heard to its last sample, and only then is its place
 // given to a new source.
 void AudibleTest::removedVoicePlaysToItsEnd() {
-    engine::AudioMixer mixer;
+    engine::MixingStream mixer;
     auto clip = std::make_shared<engine::PcmClip>();
     for (int i = 0; i < 1000; ++i)
         clip->samples.push_back(static_cast<std::int16_t>(i + 1));
@@ -254,7 +255,7 @@ void AudibleTest::removedVoicePlaysToItsEnd() {
     };
     pull(100);
     const int voice = mixer.addVoice(clip);
-    mixer.play(voice);
+    QVERIFY(!mixer.play(voice));
     pull(300);
     mixer.removeVoice(voice);
     // The next screen's sources come while it plays; none may take its place.
