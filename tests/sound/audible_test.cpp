@@ -104,6 +104,15 @@ QString describe(const audible::Verdict& v, const std::vector<ClipShape>& clips,
     return text;
 }
 
+// Keeps the calling thread busy, as building a screen or a slow frame does: no events, no
+// timers run on it meanwhile.
+void holdThread(int ms) {
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < ms) {
+    }
+}
+
 QString faultList(const QStringList& faults) {
     QStringList shown = faults.mid(0, 12);
     if (faults.size() > shown.size())
@@ -120,7 +129,9 @@ private slots:
     void analysisFindsFaults();
     void removedVoicePlaysToItsEnd();
     void everyTapOfAQuizIsHeard();
+    void clicksAcrossAScreenChange_data();
     void clicksAcrossAScreenChange();
+    void soundAfterTheOutputSlept_data();
     void soundAfterTheOutputSlept();
 
 private:
@@ -356,9 +367,17 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
     QCOMPARE(verdict.heard, kQuizLength);
 }
 
-// A menu button plays its click and then changes the screen: the click is heard whole. The
-// results panel's buttons are muted, and their click is not heard at all.
+// A menu button plays its click and then changes the screen: the click is heard whole, from
+// an output that plays throughout and from one that the click itself wakes. The results
+// panel's buttons are muted, and their click is not heard at all.
+void AudibleTest::clicksAcrossAScreenChange_data() {
+    QTest::addColumn<bool>("woken"); // the output slept before the click
+    QTest::newRow("output playing") << false;
+    QTest::newRow("output woken by the click") << true;
+}
+
 void AudibleTest::clicksAcrossAScreenChange() {
+    QFETCH(bool, woken);
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
 #if defined(__SANITIZE_ADDRESS__)
@@ -371,9 +390,10 @@ void AudibleTest::clicksAcrossAScreenChange() {
     QVERIFY2(started, qPrintable(error));
     ScreenHarness& game = *started;
     PulseServer& pulse = *pulse_;
-    // Here the output plays throughout, however slowly the machine gets to the taps.
+    // The output plays throughout, however slowly the machine gets to the taps; or it sleeps
+    // after a short quiet, sooner than the game's few seconds to keep the test short.
     engine::AudioMixer* mixer = game.runtime().mixer();
-    mixer->setSleepAfter(0);
+    mixer->setSleepAfter(woken ? 300 : 0);
     const auto click = contentClip("click");
     QVERIFY(click);
 
@@ -383,7 +403,10 @@ void AudibleTest::clicksAcrossAScreenChange() {
         const QString file = pulse.folder() + QLatin1Char('/') + name + QStringLiteral(".raw");
         QVERIFY2(pulse.startRecording(file, &error), qPrintable(error));
         QTest::qWait(400);
-        QVERIFY(mixer->hasOutput());
+        if (woken)
+            QVERIFY(QTest::qWaitFor([mixer] { return mixer->asleep(); }, 5000));
+        else
+            QVERIFY(mixer->hasOutput());
         QElapsedTimer clock;
         clock.start();
         QVERIFY2(game.tap(button), qPrintable(button));
@@ -412,6 +435,7 @@ void AudibleTest::clicksAcrossAScreenChange() {
     const audible::Verdict verdict = audible::judge(bursts, taps, clips);
     QVERIFY2(verdict.faults.isEmpty(), qPrintable(faultList(verdict.faults)));
     QCOMPARE(verdict.heard, 1);
+    if (woken) return;
 
     // A quiz to its results, then the muted try-again button.
     Manager* manager = nullptr;
@@ -434,8 +458,16 @@ void AudibleTest::clicksAcrossAScreenChange() {
 }
 
 // With nothing to play for a while the output closes, and the next tap opens it again: that
-// tap's sound is heard whole, and the output goes back to sleep after it.
+// tap's sound is heard whole, also when the game's thread is busy while it plays for longer
+// than the output's buffer lasts, and the output goes back to sleep after it.
+void AudibleTest::soundAfterTheOutputSlept_data() {
+    QTest::addColumn<int>("holdMs"); // once the sound plays, the game's thread is busy this long
+    QTest::newRow("game thread free") << 0;
+    QTest::newRow("game thread busy while it plays") << 300;
+}
+
 void AudibleTest::soundAfterTheOutputSlept() {
+    QFETCH(int, holdMs);
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
 #if defined(__SANITIZE_ADDRESS__)
@@ -465,9 +497,16 @@ void AudibleTest::soundAfterTheOutputSlept() {
     QTest::qWait(400);
     QVERIFY(mixer->asleep());
     const int before = collect->plays();
+    const std::uint64_t pulledBefore = mixer->samplesPulled();
     QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
     QCOMPARE(collect->plays(), before + 1);
     QVERIFY(mixer->hasOutput());
+    if (holdMs) {
+        // The fresh stream has filled its buffer, so it plays; then the game's thread stops.
+        const std::uint64_t buffered = pulledBefore + engine::PcmClip::kSampleRate / 10;
+        QVERIFY(QTest::qWaitFor([&] { return mixer->samplesPulled() > buffered; }, 5000));
+        holdThread(holdMs);
+    }
     QVERIFY(QTest::qWaitFor([mixer] { return mixer->asleep(); }, 3000));
     QVERIFY2(pulse.stopRecording(&error), qPrintable(error));
 
