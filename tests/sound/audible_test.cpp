@@ -380,11 +380,6 @@ void AudibleTest::clicksAcrossAScreenChange() {
     QFETCH(bool, woken);
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
-#if defined(__SANITIZE_ADDRESS__)
-    // Slowed down this much, building the next screen holds the game thread longer than the
-    // output's buffer lasts, and the sound server drops the click's first milliseconds.
-    QSKIP("building a screen under AddressSanitizer outlasts the sound output's buffer");
-#endif
     QString error;
     const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
     QVERIFY2(started, qPrintable(error));
@@ -470,9 +465,6 @@ void AudibleTest::soundAfterTheOutputSlept() {
     QFETCH(int, holdMs);
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the sound output starts too slowly under AddressSanitizer to hear a first sound whole");
-#endif
     QString error;
     const auto started = startGame(QStringLiteral("Game"), 10, &error);
     QVERIFY2(started, qPrintable(error));
