@@ -26,8 +26,9 @@ void MixingStream::removeVoice(int voice) {
     const std::lock_guard lock(mutex_);
     if (voice < 0 || static_cast<std::size_t>(voice) >= voices_.size()) return;
     Voice& v = voices_[voice];
-    // A voice that woke the output is pulled as soon as the fresh stream starts.
-    if (v.playing && (streaming_ || output_ == Output::Waking))
+    // Kept while anything pulls the stream or is about to: an open output, one opening for
+    // this very sound (whose first pull may come after the screen went), or a test by hand.
+    if (v.playing && (streaming_ || output_ == Output::Open || output_ == Output::Waking))
         v.removed = true;
     else
         v = Voice{};
@@ -54,6 +55,11 @@ void MixingStream::outputOpened() {
 void MixingStream::outputMissing() {
     const std::lock_guard lock(mutex_);
     output_ = Output::Asleep;
+    // What could not be played is not played later, when an output opens.
+    for (Voice& v : voices_) {
+        v.playing = false;
+        if (v.removed) v = Voice{};
+    }
 }
 
 std::chrono::milliseconds MixingStream::sleepIfQuietFor(std::chrono::milliseconds quiet) {

@@ -80,6 +80,14 @@ std::shared_ptr<const engine::PcmClip> contentClip(const char* name) {
     return clip ? std::make_shared<const engine::PcmClip>(std::move(*clip)) : nullptr;
 }
 
+// A clip whose every sample tells where in it the mix stands.
+std::shared_ptr<const engine::PcmClip> countingClip() {
+    auto clip = std::make_shared<engine::PcmClip>();
+    for (int i = 0; i < 1000; ++i)
+        clip->samples.push_back(static_cast<std::int16_t>(i + 1));
+    return clip;
+}
+
 // The gap before tap i, in ms: a player's pace, never quicker than the longest clip, so
 // that each tap stands alone in the recording.
 int paceMs(int i) { return 300 + (i * 37) % 101; }
@@ -128,6 +136,8 @@ private slots:
     void analysisFindsFaults_data();
     void analysisFindsFaults();
     void removedVoicePlaysToItsEnd();
+    void removedVoiceThatWokeTheOutput_data();
+    void removedVoiceThatWokeTheOutput();
     void everyTapOfAQuizIsHeard();
     void clicksAcrossAScreenChange_data();
     void clicksAcrossAScreenChange();
@@ -255,9 +265,7 @@ void AudibleTest::analysisFindsFaults() {
 // given to a new source.
 void AudibleTest::removedVoicePlaysToItsEnd() {
     engine::MixingStream mixer;
-    auto clip = std::make_shared<engine::PcmClip>();
-    for (int i = 0; i < 1000; ++i)
-        clip->samples.push_back(static_cast<std::int16_t>(i + 1));
+    const auto clip = countingClip();
     std::vector<std::int16_t> heard;
     const auto pull = [&](std::size_t count) {
         std::vector<std::int16_t> block(count);
@@ -282,6 +290,33 @@ void AudibleTest::removedVoicePlaysToItsEnd() {
     QCOMPARE(mixer.addVoice(clip), voice);
     mixer.removeVoice(next);
     QCOMPARE(mixer.addVoice(clip), next);
+}
+
+// A button's sound that wakes the sleeping output, and whose source goes with the screen
+// before the fresh stream is first pulled, is still heard whole, however far the opening
+// had got when the source went.
+void AudibleTest::removedVoiceThatWokeTheOutput_data() {
+    QTest::addColumn<bool>("openedFirst"); // the output had opened when the source went
+    QTest::newRow("removed while the output opens") << false;
+    QTest::newRow("removed once it opened, before its first pull") << true;
+}
+
+void AudibleTest::removedVoiceThatWokeTheOutput() {
+    QFETCH(bool, openedFirst);
+    using std::chrono::milliseconds;
+    engine::MixingStream stream;
+    stream.outputOpened();
+    QCOMPARE(stream.sleepIfQuietFor(milliseconds(1)), milliseconds::zero());
+    QCOMPARE(stream.output(), engine::MixingStream::Output::Asleep);
+    const auto clip = countingClip();
+    const int voice = stream.addVoice(clip);
+    QVERIFY(stream.play(voice));
+    if (openedFirst) stream.outputOpened();
+    stream.removeVoice(voice);
+    if (!openedFirst) stream.outputOpened();
+    std::vector<std::int16_t> heard(clip->samples.size());
+    stream.mix(heard.data(), heard.size());
+    QVERIFY(heard == clip->samples);
 }
 
 void AudibleTest::everyTapOfAQuizIsHeard() {
