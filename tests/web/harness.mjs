@@ -259,9 +259,11 @@ export async function answerQuiz(page, count, right, code = "en") {
     const timed = engines[page.context().engineName]?.timedTaps;
     const shortHolds = [];
     let seenShort = 0;
+    const asking = (all) => rightCell(all, bank) && named(all, "cell118") && named(all, "progress");
+    // The screen as drawn after the last answer, when it already shows the next question.
+    let next = null;
     for (let answer = 0; answer < count; ++answer) {
-        const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118") &&
-            named(all, "progress"), `question ${answer + 1}`);
+        const list = next && asking(next) ? next : await waitFor(page, asking, `question ${answer + 1}`);
         const correct = rightCell(list, bank);
         const cell = answer < right ? correct : correct === "cell1" ? "cell2" : "cell1";
         // Short on every other answer, and again while fewer short taps reached the page.
@@ -274,7 +276,7 @@ export async function answerQuiz(page, count, right, code = "en") {
         // The next question shows once this one's answer has been taken: its number moves on
         // (the same question may come twice in a row).
         const number = named(list, "progress").text;
-        await waitFor(page, (all) => answer === count - 1 ||
+        next = await waitFor(page, (all) => answer === count - 1 ||
             (named(all, "progress") || {}).text !== number, `the question after ${answer + 1}`);
     }
     return shortHolds;

@@ -22,14 +22,18 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     await tapLanguage(page, "StartGameEN", 40);
                     await tapItem(page, await waitForItem(page, "practise"), 40);
                     // A new player's round: ten of the first twenty elements, asked by name.
+                    const asking = (all) => rightCell(all) && named(all, "cell118");
+                    // The screen as drawn after the last answer, when it already shows the next
+                    // question.
+                    let next = null;
                     for (let answer = 0; answer < 10; ++answer) {
-                        const list = await waitFor(page, (all) => rightCell(all) && named(all, "cell118"),
-                            `practice question ${answer + 1}`);
+                        const list = next && asking(next) ? next
+                            : await waitFor(page, asking, `practice question ${answer + 1}`);
                         const cell = rightCell(list);
                         assert.ok(Number(cell.slice(4)) <= 20, `${cell} is in the starter set`);
                         const asked = named(list, "question").text;
                         await tapItem(page, named(list, answer < 6 ? cell : cell === "cell1" ? "cell2" : "cell1"), 40);
-                        await waitFor(page, (all) => answer === 9 ||
+                        next = await waitFor(page, (all) => answer === 9 ||
                             (named(all, "question") || {}).text !== asked, `the question after ${answer + 1}`);
                     }
                     const results = await waitFor(page, (all) => named(all, "practiseAgain"),
