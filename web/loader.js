@@ -12,9 +12,21 @@
     var loading = document.getElementById("loading");
     var loaded = document.getElementById("loaded");
     var status = document.getElementById("status");
+    // A start that the browser's engine breaks is started again (engine/web/page_restart.js):
+    // at most twice, in the first seconds on the screen, before the player has touched it.
+    var restarts = window.pageRestart({
+        key: "element-quiz-restarts",
+        restarts: 2,
+        settleMs: 5000,
+        cover: function () {
+            loading.classList.remove("done");
+            loading.classList.add("restarting");
+        },
+    });
     var state = (window.elementQuiz = {
         started: false, startedAt: null, firstFrameAt: null, firstFrameItems: null, module: null,
-        needsWebgl: false, pictureLost: false,
+        needsWebgl: false, pictureLost: false, restarts: restarts.restarts,
+        restartFaults: restarts.faults, startSettled: restarts.settled, failed: false,
     });
 
     // The page's texts (page_texts.js) in the browser's language, English where the game
@@ -52,10 +64,23 @@
         loading.classList.remove("done");
         loading.classList.add("stopped");
     }
-    function fail(text) {
+    // A failed start: started again where another start may not fail, else the message. Only
+    // the first fault counts: what a broken program does after it says nothing new.
+    function fail(error) {
+        if (state.failed || restarts.restart(error)) return;
+        state.failed = true;
+        var text = restarts.described(error);
+        if (state.restarts) text += " (the start was tried " + (state.restarts + 1) + " times)";
         console.error("The game could not start: " + text);
         showMessage("cannotStart", text);
     }
+    // The program's faults in its own callbacks (a frame, a timer) reach no caller of ours:
+    // they end here, as the start's failure, and not as the console's uncaught error.
+    window.addEventListener("error", function (event) {
+        if (!restarts.faulted(event.error)) return;
+        event.preventDefault();
+        fail(event.error);
+    });
     // The program draws with WebGL: without it there is nothing to start.
     function hasWebgl() {
         try {
@@ -122,8 +147,13 @@
     // The program compiled as it downloads, where the browser can; else once it is all here.
     // The response is made anew with the program's type, which a plain static host may not
     // send.
+    // A start that follows a program that could not be made fetches it past every cache.
     function compileProgram(url) {
-        return fetch(url).then(function (response) {
+        var fetched = restarts.fresh ? Promise.resolve("caches" in window && caches.delete(cacheName))
+            .catch(function () {}).then(function () {
+                return fetch(url, { cache: "reload" });
+            }) : fetch(url);
+        return fetched.then(function (response) {
             if (!response.ok) throw new Error(url + ": " + response.status);
             keep(url, response.clone());
             var program = response.body ? new Response(counted(response.body), {
@@ -159,7 +189,11 @@
         return;
     }
     var compiled = compileProgram(program + ".wasm");
-    Promise.all([compiled, script(program + ".js")])
+    var scriptFetched = restarts.fresh ? fetch(program + ".js", { cache: "reload" }).catch(function () {})
+        : Promise.resolve();
+    Promise.all([compiled, scriptFetched.then(function () {
+        return script(program + ".js");
+    })])
         .then(function (results) {
             var wasm = results[0];
             var config = {
@@ -173,7 +207,7 @@
                     WebAssembly.instantiate(wasm, imports).then(function (instance) {
                         done(instance, wasm);
                     }, function (error) {
-                        fail(String(error));
+                        fail(error);
                     });
                     return {};
                 },
@@ -192,7 +226,7 @@
                     console.warn(text);
                 },
                 onAbort: function (text) {
-                    fail(String(text));
+                    fail("Aborted(" + (text === undefined ? "" : text) + ")");
                 },
                 setStatus: function (text) {
                     if (String(text).indexOf("Running") !== 0) return;
@@ -202,7 +236,9 @@
                     // The program's first frame comes with the first or the second of the
                     // page's frames after main().
                     requestAnimationFrame(function () {
+                        if (state.failed || loading.classList.contains("restarting")) return;
                         loading.classList.add("done");
+                        restarts.shown();
                         requestAnimationFrame(keepForOffline);
                     });
                 },
@@ -216,6 +252,6 @@
             });
         })
         .catch(function (error) {
-            fail(error && error.message ? error.message : String(error));
+            fail(error);
         });
 })();

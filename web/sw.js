@@ -5,7 +5,7 @@
 // files, which the browser's own cache mostly revalidates for a few bytes).
 "use strict";
 var cacheName = "element-quiz-@BUILD_ID@";
-var files = ["./", "index.html", "page.css", "page_texts.js", "loader.js", "element-quiz.js",
+var files = ["./", "index.html", "page.css", "page_texts.js", "page_restart.js", "loader.js", "element-quiz.js",
              "element-quiz.wasm", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", function (event) {

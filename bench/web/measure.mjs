@@ -183,31 +183,41 @@ async function phoneView(browser, server) {
 }
 
 // The same starts in WebKit (the engine of every iPhone and iPad browser), as it ships: each
-// cold start a new profile, each warm one its reload. A start that shows the page's failure
-// message before its first frame or in the 3 s after it, or no frame within 30 s, is
-// counted as failed and left out of the times.
+// cold start a new profile, each warm one its reload. A start is watched until it settles (the
+// page's restart of a broken start is over once the game has been on the screen for a few
+// seconds). One the page started again (its engine broke the first try) counts among the
+// restarts, with its faults, and is left out of the times; one that shows the page's failure
+// message, or no settled frame within 90 s (three starts), failed for the player.
 async function webkitStartTimes(server) {
     const browser = await engines.webkit.launch({ asShipped: true });
-    const times = { cold: [], warm: [], failed: [], tried: 0 };
+    const times = { cold: [], warm: [], failed: [], restarted: [], faults: 0, tried: 0 };
+    // A reading that the page's own reload cut short is taken anew.
+    const read = async (page, fn) => {
+        for (let tries = 0; ; ++tries) {
+            try {
+                return await page.evaluate(fn);
+            } catch (error) {
+                if (tries >= 50 || !/navigat|context|unload|detached|destroyed|document/i.test(error.message))
+                    throw error;
+                await page.waitForTimeout(100);
+            }
+        }
+    };
     const started = async (page, url) => {
         await page.goto(url + "?report-first-frame");
-        const end = Date.now() + 30000;
+        const end = Date.now() + 90000;
         for (;;) {
-            const seen = await page.evaluate(() => {
+            const seen = await read(page, () => {
+                const state = window.elementQuiz;
                 const status = document.getElementById("status");
-                if (status && !status.hidden) return { failed: status.textContent };
-                return window.firstFrameShownAt ? { at: window.firstFrameShownAt } : null;
+                const faults = state ? state.restartFaults : [];
+                if (status && !status.hidden) return { failed: status.textContent, faults };
+                if (!window.firstFrameShownAt || !state.startSettled()) return null;
+                return { at: window.firstFrameShownAt, faults };
             });
-            if (seen && seen.at) {
-                await page.waitForTimeout(3000);
-                const late = await page.evaluate(() => {
-                    const status = document.getElementById("status");
-                    return status && !status.hidden ? status.textContent : "";
-                });
-                return late ? { failed: `after its first frame: ${late}` } : seen;
-            }
             if (seen) return seen;
-            if (Date.now() > end) return { failed: "no frame after 30 s" };
+            if (Date.now() > end)
+                return { failed: "no frame after 90 s", faults: [] };
             await page.waitForTimeout(20);
         }
     };
@@ -220,11 +230,14 @@ async function webkitStartTimes(server) {
                     times.tried += 1;
                     // The context's own address: WebKit's pages get their watchers from it.
                     const seen = await started(page, context.siteUrl);
+                    times.faults += seen.faults.length + (seen.failed ? 1 : 0);
                     if (seen.failed) {
                         times.failed.push(`${start} start ${run + 1}: ${seen.failed}`);
                         break;
                     }
-                    times[start].push(seen.at);
+                    if (seen.faults.length)
+                        times.restarted.push(`${start} start ${run + 1}: ${seen.faults.join("; ")}`);
+                    else times[start].push(seen.at);
                     if (start === "cold")
                         await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
                 }
@@ -288,7 +301,11 @@ try {
         console.log(`  first frame, ${start}: ` +
             (webkit[start].length ? spread(webkit[start]) : "none shown"));
     }
-    console.log(`  failed starts: ${webkit.failed.length} of ${webkit.tried} (target 0)`);
+    console.log(`  starts the engine broke: ${webkit.faults} faults in ${webkit.tried} starts; ` +
+        `${webkit.restarted.length} started again by the page and shown`);
+    for (const restart of webkit.restarted) console.log(`    ${restart}`);
+    console.log(`  failed starts (the player is left without the game): ${webkit.failed.length} of ` +
+        `${webkit.tried} (target 0)`);
     for (const failure of webkit.failed) console.log(`    ${failure}`);
 } finally {
     webkitServer.stop();

@@ -610,9 +610,9 @@ class WebKitPage {
 // page's thread: the same tiers and the same code, made at the moment it is needed.
 // ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT=1 (or launch's asShipped) runs WebKit as it ships, to
 // try a newer one, or to time what a player gets.
+export const webkitAsShipped = () => process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1";
 function javaScriptCoreOptions(asShipped) {
-    return asShipped || process.env.ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT === "1" ? {}
-        : { JSC_useConcurrentJIT: "false" };
+    return asShipped || webkitAsShipped() ? {} : { JSC_useConcurrentJIT: "false" };
 }
 
 const miniBrowser = () => process.env.MINIBROWSER ||

@@ -1,15 +1,19 @@
 // The start of the game in each engine: every fresh visit starts, and where it cannot the
 // page says why and what to try, readably and in the browser's language: a browser without
 // WebGL, a program that could not be fetched, a picture the browser took away (and gave back).
+// A start the program's own fault breaks is started again, a few times at most, and only
+// before the player has touched the game.
 import assert from "node:assert/strict";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import vm from "node:vm";
 import { after, before, describe, test } from "node:test";
 import {
-    chosenEngines, items, openGame, picture, root, screens, sharedBrowser, site, waitForItem,
+    chosenEngines, items, openGame, picture, root, screens, sharedBrowser, site, tapItem, tapLanguage,
+    waitForItem,
 } from "./harness.mjs";
+import { webkitAsShipped } from "./engines.mjs";
 
 const phone = screens["phone portrait"];
 
@@ -71,12 +75,80 @@ function assertReadable(message) {
     assert.ok(message.size >= 16, `text of ${message.size} px`);
 }
 
-// A copy of the site whose program cannot be fetched.
-function siteWithoutProgram() {
+// A copy of the site whose program cannot be fetched, or (given its bytes) is not a program.
+function siteWithoutProgram(bytes) {
     const folder = mkdtempSync(join(tmpdir(), "site-without-program-"));
     for (const name of readdirSync(site))
         if (!name.startsWith("element-quiz.wasm")) symlinkSync(join(site, name), join(folder, name));
+    if (bytes) writeFileSync(join(folder, "element-quiz.wasm"), bytes);
     return folder;
+}
+
+// Counts the tab's starts in its session storage (a reload keeps it) and plants a fault of
+// the program's kind in those named: its instantiation fails, or the program fails a moment
+// after the game is on the screen, as a browser's engine breaks a start now and then.
+function plantFault({ at, starts, thrown }) {
+    if (location.protocol !== "http:") return;
+    const start = Number(sessionStorage.getItem("planted-starts") || 0) + 1;
+    sessionStorage.setItem("planted-starts", String(start));
+    if (starts !== "every" && !starts.includes(start)) return;
+    // The runtime throws an exception of the program that nothing caught as a number.
+    const fault = () => thrown === "number" ? 4242000 + start
+        : new WebAssembly.RuntimeError(`planted fault in start ${start}`);
+    if (at === "instantiation") {
+        WebAssembly.instantiate = () => Promise.reject(fault());
+        return;
+    }
+    // From a timer of its own, as the program's timers and frames reach the page: uncaught.
+    const watch = setInterval(() => {
+        const loading = document.getElementById("loading");
+        if (!loading || !loading.classList.contains("done")) return;
+        clearInterval(watch);
+        setTimeout(() => {
+            throw fault();
+        }, 300);
+    }, 20);
+}
+const startsOfTab = () => Number(sessionStorage.getItem("planted-starts") || 0);
+
+// Reads the page while it may be starting again: a reading its reload cut short is taken anew.
+async function acrossRestarts(page, fn, arg) {
+    for (let tries = 0; ; ++tries) {
+        try {
+            return await page.evaluate(fn, arg);
+        } catch (error) {
+            if (tries >= 50 || !/navigat|context|unload|detached|destroyed|document/i.test(error.message))
+                throw error;
+            await page.waitForTimeout(100);
+        }
+    }
+}
+
+// How a start ended: the page's message, or the game's first screen with the start's restarts
+// once a fault would no longer start it again.
+async function startOutcome(page, timeoutMs = 60000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+        const message = await acrossRestarts(page, shownMessage);
+        if (message) return { message };
+        const shown = await acrossRestarts(page, () => {
+            const state = window.elementQuiz;
+            const module = state && state.module;
+            if (!module || !module.inspectItems || !state.startSettled()) return null;
+            // A program the engine broke may throw here: the page's own start decides.
+            let list = [];
+            try {
+                list = JSON.parse(module.inspectItems());
+            } catch {
+                return null;
+            }
+            return list.length ? { restarts: state.restarts, faults: state.restartFaults,
+                names: list.map((item) => item.name).filter(Boolean) } : null;
+        });
+        if (shown) return shown;
+        if (Date.now() > end) throw new Error(`nothing on the screen after ${timeoutMs / 1000} s`);
+        await page.waitForTimeout(100);
+    }
 }
 
 test("the page has its texts in each of the game's languages", () => {
@@ -93,14 +165,26 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
     describe("with WebGL", () => {
         const browser = sharedBrowser(engine, before, after);
 
-        // Each a fresh profile: nothing cached, nothing stored.
+        // Each a fresh profile: nothing cached, nothing stored. A start the page had to start
+        // again counts as failed, but in WebKit as it ships (ELEMENT_QUIZ_WEBKIT_CONCURRENT_JIT=1),
+        // whose engine breaks a start now and then by itself: there a visit fails when the
+        // player is left without the game, and the restarts are counted beside.
         const visits = engine.name === "webkit" ? 50 : 5;
-        test(`${visits} fresh visits all start`, async () => {
+        const restartsAllowed = engine.name === "webkit" && webkitAsShipped();
+        test(`${visits} fresh visits all start`, async (t) => {
             const failed = [];
+            const restarted = [];
             for (let visit = 1; visit <= visits; ++visit) {
                 await browser.run(phone, async (context) => {
                     const page = await context.newPage();
                     await page.goto(context.siteUrl);
+                    if (restartsAllowed) {
+                        const outcome = await startOutcome(page, 90000);
+                        if (outcome.message) failed.push(`visit ${visit}: ${outcome.message.detail}`);
+                        else if (outcome.restarts)
+                            restarted.push(`visit ${visit}: ${outcome.faults.join("; ")}`);
+                        return;
+                    }
                     const end = Date.now() + 30000;
                     for (;;) {
                         const message = await page.evaluate(shownMessage);
@@ -117,12 +201,17 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     }
                     // What a start that failed late would have logged.
                     await page.waitForTimeout(500);
-                }).catch((error) => {
-                    // The visit's errors of the page, or a page the driver lost: the other
-                    // visits still run, so that the count says how often a start fails.
-                    failed.push(`visit ${visit}: ${error.message.split("\n").slice(0, 12).join("\n")}`);
-                });
+                    const faults = await page.evaluate(() => window.elementQuiz.restartFaults);
+                    if (faults.length) failed.push(`visit ${visit}: started again after ${faults.join("; ")}`);
+                }, { expected: restartsAllowed ? [/^page error: .*(RuntimeError|Aborted\()/] : [] })
+                    .catch((error) => {
+                        // The visit's errors of the page, or a page the driver lost: the other
+                        // visits still run, so that the count says how often a start fails.
+                        failed.push(`visit ${visit}: ${error.message.split("\n").slice(0, 12).join("\n")}`);
+                    });
             }
+            if (restartsAllowed) t.diagnostic(`${restarted.length} of ${visits} visits started again: ` +
+                restarted.join(" | "));
             assert.deepEqual(failed, [], `${failed.length} of ${visits} visits failed`);
         });
 
@@ -148,6 +237,84 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     assert.equal(seen.filter((problem) => pattern.test(problem)).length, 2,
                         `${pattern} once a visit in: ${seen.join(" | ")}`);
             }, { expected: planted });
+        });
+
+        // A fault the program meets in its start, once or every time: started again up to two
+        // times; the uncaught fault itself is the only error the page lets out.
+        const planted = /^page error: .*(planted fault|424200\d)/;
+        const cannotStart = /^console error: The game could not start: .*planted fault/;
+        const faults = [
+            { name: "its instantiation fails in the first start", at: "instantiation", starts: [1], restarts: 1 },
+            { name: "it fails on the screen in the first two starts", at: "screen", starts: [1, 2], restarts: 2 },
+            { name: "an exception nothing caught ends its first start", at: "screen", starts: [1],
+                thrown: "number", restarts: 1 },
+        ];
+        for (const fault of faults) {
+            test(`the game starts again when ${fault.name}`, async () => {
+                await browser.run(phone, async (context) => {
+                    await context.addInitScript(plantFault, fault);
+                    const page = await context.newPage();
+                    await page.goto(context.siteUrl);
+                    const outcome = await startOutcome(page);
+                    assert.equal(outcome.message, undefined, JSON.stringify(outcome.message));
+                    assert.ok(outcome.names.includes("StartGameEN"), outcome.names.join(", "));
+                    assert.equal(outcome.restarts, fault.restarts);
+                    assert.equal(outcome.faults.length, fault.restarts);
+                    assert.match(outcome.faults[0], fault.thrown ? /did not catch \(4242001\)/
+                        : /RuntimeError: planted fault in start 1/);
+                    assert.equal(await page.evaluate(startsOfTab), fault.restarts + 1);
+                    if (fault.at === "screen") await picture(page, "recovered start");
+                }, { expected: [planted] });
+            });
+        }
+
+        test("a start that fails every time ends at the message after two restarts", async () => {
+            await browser.run(phone, async (context) => {
+                await context.addInitScript(plantFault, { at: "screen", starts: "every" });
+                const page = await context.newPage();
+                await page.goto(context.siteUrl);
+                const { message } = await startOutcome(page);
+                assert.equal(message.words, pageTexts.en.cannotStart);
+                assert.match(message.detail, /planted fault in start 3.*tried 3 times/);
+                assertReadable(message);
+                // It stays: no more starts.
+                await page.waitForTimeout(3000);
+                assert.equal(await page.evaluate(startsOfTab), 3);
+                assert.equal((await page.evaluate(shownMessage)).words, pageTexts.en.cannotStart);
+                await picture(page, "failed start message");
+            }, { expected: [planted, cannotStart] });
+        });
+
+        test("once the player has touched the game a fault shows the message at once", async () => {
+            await browser.run(phone, async (context) => {
+                await context.addInitScript(plantFault, { starts: [] });
+                const page = await openGame(context);
+                await tapLanguage(page, "StartGameEN");
+                await waitForItem(page, "quiz10");
+                await page.evaluate(() => requestAnimationFrame(() => {
+                    throw new WebAssembly.RuntimeError("planted fault after a tap");
+                }));
+                const message = await waitForMessage(page);
+                assert.equal(message.words, pageTexts.en.cannotStart);
+                await page.waitForTimeout(2000);
+                assert.equal(await page.evaluate(startsOfTab), 1);
+            }, { expected: [planted, cannotStart] });
+        });
+
+        test("a start that fails again keeps the settings", async () => {
+            await browser.run(phone, async (context) => {
+                await context.addInitScript(plantFault, { at: "instantiation", starts: [2] });
+                const page = await openGame(context);
+                await tapLanguage(page, "StartGameEN");
+                await waitForItem(page, "quiz10");
+                assert.equal(await page.evaluate(() =>
+                    window.elementQuiz.module.browserStorage.settled()), true);
+                await page.reload();
+                const outcome = await startOutcome(page);
+                assert.equal(outcome.restarts, 1);
+                assert.ok(outcome.names.includes("quiz10"), `the quiz menu: ${outcome.names.join(", ")}`);
+                assert.equal(await page.evaluate(startsOfTab), 3);
+            }, { expected: [planted] });
         });
 
         test("a picture the browser takes away is given back, and the game with it", async () => {
@@ -179,22 +346,34 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
         });
     });
 
-    describe("a program that cannot be fetched", () => {
-        const folder = siteWithoutProgram();
+    // A program the server does not have is not fetched again; one that is broken (as a
+    // cached copy could be) is fetched anew once, past every cache. Then the message.
+    const brokenPrograms = [
+        { name: "a program that cannot be fetched", detail: /element-quiz\.wasm: 404/, starts: 1,
+            expected: [/^console error: The game could not start: .*404/,
+                /^console error: Failed to load resource: .*404/], picture: "cannot start message" },
+        { name: "a program that is not one", bytes: Buffer.from("\0asm\x01\0\0\0not a program"),
+            detail: /CompileError.*tried 2 times/, starts: 2,
+            expected: [/^console error: The game could not start: .*CompileError/] },
+    ];
+    for (const broken of brokenPrograms) describe(broken.name, () => {
+        const folder = siteWithoutProgram(broken.bytes);
         const browser = sharedBrowser(engine, before, after, { site: folder });
         after(() => rmSync(folder, { recursive: true, force: true }));
 
-        test("says the game could not start, why, and what to try", async () => {
+        test(`says the game could not start, why, and what to try, after ${broken.starts} start(s)`, async () => {
             await browser.run(phone, async (context) => {
+                await context.addInitScript(plantFault, { starts: [] });
                 const page = await context.newPage();
                 await page.goto(context.siteUrl);
-                const message = await waitForMessage(page);
+                const { message } = await startOutcome(page);
                 assert.equal(message.words, pageTexts.en.cannotStart);
-                assert.match(message.detail, /element-quiz\.wasm: 404/);
+                assert.match(message.detail, broken.detail);
                 assertReadable(message);
-                await picture(page, "cannot start message");
-            }, { expected: [/^console error: The game could not start: .*404/,
-                /^console error: Failed to load resource: .*404/] });
+                if (broken.picture) await picture(page, broken.picture);
+                await page.waitForTimeout(1000);
+                assert.equal(await page.evaluate(startsOfTab), broken.starts);
+            }, { expected: broken.expected });
         });
     });
 
