@@ -69,7 +69,7 @@
     function fail(error) {
         if (state.failed || restarts.restart(error)) return;
         state.failed = true;
-        var text = error && error.message ? error.name + ": " + error.message : String(error);
+        var text = restarts.described(error);
         if (state.restarts) text += " (the start was tried " + (state.restarts + 1) + " times)";
         console.error("The game could not start: " + text);
         showMessage("cannotStart", text);
@@ -77,8 +77,7 @@
     // The program's faults in its own callbacks (a frame, a timer) reach no caller of ours:
     // they end here, as the start's failure, and not as the console's uncaught error.
     window.addEventListener("error", function (event) {
-        if (!(typeof WebAssembly === "object" && event.error instanceof WebAssembly.RuntimeError))
-            return;
+        if (!restarts.faulted(event.error)) return;
         event.preventDefault();
         fail(event.error);
     });

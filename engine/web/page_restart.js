@@ -13,11 +13,12 @@
 //   restarts   how many restarts a start may take
 //   settleMs   how long after the first frame a fault still counts as the start's
 //   cover()    covers the page while it starts again, so nothing half-drawn stays in view
-// Gives { restarts, faults, fresh, shown(), settled(), restart(error) }: the restarts this
-// start took and their reasons, whether this start must fetch the program past the caches;
-// shown() once the first frame is on the screen; settled() once a fault no longer restarts;
-// restart(error) starts again and gives true, or gives false when the fault is the page's to
-// show.
+// Gives { restarts, faults, fresh, shown(), settled(), faulted(error), described(error),
+// restart(error) }: the restarts this start took and their reasons, whether this start must
+// fetch the program past the caches; shown() once the first frame is on the screen; settled()
+// once a fault no longer restarts; faulted(error) whether what reached the page is the
+// program's fault, described(error) its words; restart(error) starts again and gives true, or
+// gives false when the fault is the page's to show.
 window.pageRestart = function (options) {
     "use strict";
     var storage = null;
@@ -51,15 +52,22 @@ window.pageRestart = function (options) {
         window.addEventListener(type, settle, { capture: true, passive: true });
     });
 
-    // A fault of the running WebAssembly, or its abort (which the runtime throws as one).
+    // A fault of the running WebAssembly, its abort (which the runtime throws as one), or an
+    // exception of the program that nothing caught (the runtime throws those as numbers).
     function faulted(error) {
         return (typeof WebAssembly === "object" && error instanceof WebAssembly.RuntimeError) ||
-            /^(RuntimeError|Aborted\()/.test(String(error));
+            typeof error === "number" || /^(RuntimeError|Aborted\()/.test(String(error));
     }
     // A program that could not be made from its bytes, or did not fit its script.
     function broken(error) {
         return typeof WebAssembly === "object" &&
             (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError);
+    }
+
+    // What went wrong, in words for the technical line under the page's message.
+    function described(error) {
+        if (typeof error === "number") return "an exception the program did not catch (" + error + ")";
+        return error && error.message ? error.name + ": " + error.message : String(error);
     }
 
     function restart(error) {
@@ -73,7 +81,7 @@ window.pageRestart = function (options) {
         }
         var next = {
             restarts: record.restarts + 1,
-            faults: record.faults.concat([String(error)]),
+            faults: record.faults.concat([described(error)]),
             fresh: record.fresh || fresh,
         };
         try {
@@ -82,7 +90,7 @@ window.pageRestart = function (options) {
             return false;
         }
         restarting = true;
-        console.warn("The start failed (" + String(error) + "): starting again, try " +
+        console.warn("The start failed (" + described(error) + "): starting again, try " +
             (next.restarts + 1));
         options.cover();
         location.reload();
@@ -99,6 +107,8 @@ window.pageRestart = function (options) {
         settled: function () {
             return !open;
         },
+        faulted: faulted,
+        described: described,
         restart: restart,
     };
 };

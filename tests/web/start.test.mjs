@@ -87,12 +87,14 @@ function siteWithoutProgram(bytes) {
 // Counts the tab's starts in its session storage (a reload keeps it) and plants a fault of
 // the program's kind in those named: its instantiation fails, or the program fails a moment
 // after the game is on the screen, as a browser's engine breaks a start now and then.
-function plantFault({ at, starts }) {
+function plantFault({ at, starts, thrown }) {
     if (location.protocol !== "http:") return;
     const start = Number(sessionStorage.getItem("planted-starts") || 0) + 1;
     sessionStorage.setItem("planted-starts", String(start));
     if (starts !== "every" && !starts.includes(start)) return;
-    const fault = () => new WebAssembly.RuntimeError(`planted fault in start ${start}`);
+    // The runtime throws an exception of the program that nothing caught as a number.
+    const fault = () => thrown === "number" ? 4242000 + start
+        : new WebAssembly.RuntimeError(`planted fault in start ${start}`);
     if (at === "instantiation") {
         WebAssembly.instantiate = () => Promise.reject(fault());
         return;
@@ -133,7 +135,13 @@ async function startOutcome(page, timeoutMs = 60000) {
             const state = window.elementQuiz;
             const module = state && state.module;
             if (!module || !module.inspectItems || !state.startSettled()) return null;
-            const list = JSON.parse(module.inspectItems());
+            // A program the engine broke may throw here: the page's own start decides.
+            let list = [];
+            try {
+                list = JSON.parse(module.inspectItems());
+            } catch {
+                return null;
+            }
             return list.length ? { restarts: state.restarts, faults: state.restartFaults,
                 names: list.map((item) => item.name).filter(Boolean) } : null;
         });
@@ -233,11 +241,13 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
 
         // A fault the program meets in its start, once or every time: started again up to two
         // times; the uncaught fault itself is the only error the page lets out.
-        const planted = /^page error: .*planted fault/;
+        const planted = /^page error: .*(planted fault|424200\d)/;
         const cannotStart = /^console error: The game could not start: .*planted fault/;
         const faults = [
             { name: "its instantiation fails in the first start", at: "instantiation", starts: [1], restarts: 1 },
             { name: "it fails on the screen in the first two starts", at: "screen", starts: [1, 2], restarts: 2 },
+            { name: "an exception nothing caught ends its first start", at: "screen", starts: [1],
+                thrown: "number", restarts: 1 },
         ];
         for (const fault of faults) {
             test(`the game starts again when ${fault.name}`, async () => {
@@ -250,7 +260,8 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     assert.ok(outcome.names.includes("StartGameEN"), outcome.names.join(", "));
                     assert.equal(outcome.restarts, fault.restarts);
                     assert.equal(outcome.faults.length, fault.restarts);
-                    assert.match(outcome.faults[0], /RuntimeError: planted fault in start 1/);
+                    assert.match(outcome.faults[0], fault.thrown ? /did not catch \(4242001\)/
+                        : /RuntimeError: planted fault in start 1/);
                     assert.equal(await page.evaluate(startsOfTab), fault.restarts + 1);
                     if (fault.at === "screen") await picture(page, "recovered start");
                 }, { expected: [planted] });
