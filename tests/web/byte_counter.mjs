@@ -8,27 +8,32 @@ import { createServer, connect } from "node:net";
 export async function startByteCounter(target) {
     const upstream = new URL(target);
     const exchanges = [];
-    let open = 0;
     let lastActivity = Date.now();
+    // Open: connections that have asked for something and are not closed yet. A browser may
+    // open a connection ahead of need and leave it idle for a while; until it carries a
+    // request it has nothing in flight (its bytes are counted whenever it does).
+    const pending = new Set();
     const proxy = createServer((client) => {
         const exchange = { request: "", status: 0, bytes: 0 };
         exchanges.push(exchange);
-        ++open;
         lastActivity = Date.now();
         client.once("close", () => {
-            --open;
+            pending.delete(exchange);
             lastActivity = Date.now();
         });
         const server = connect(Number(upstream.port), upstream.hostname);
         let asked = "";
         let answered = "";
         client.on("data", (chunk) => {
+            lastActivity = Date.now();
             if (exchange.request) return;
+            pending.add(exchange);
             asked += chunk.toString("latin1");
             const line = /^(\S+) (\S+) HTTP/.exec(asked);
             if (line) exchange.request = `${line[1]} ${line[2]}`;
         });
         server.on("data", (chunk) => {
+            lastActivity = Date.now();
             exchange.bytes += chunk.length;
             if (exchange.status) return;
             answered += chunk.toString("latin1", 0, Math.min(chunk.length, 64));
@@ -48,11 +53,14 @@ export async function startByteCounter(target) {
         take() {
             return exchanges.splice(0);
         },
-        // Resolves once no connection has been open for quietMs.
-        async quiet(quietMs = 500, timeoutMs = 30000) {
+        // Resolves once no request has been in flight, and nothing has crossed, for quietMs.
+        async quiet(quietMs = 500, timeoutMs = 60000) {
             const end = Date.now() + timeoutMs;
-            while (open > 0 || Date.now() - lastActivity < quietMs) {
-                if (Date.now() > end) throw new Error(`still ${open} connections open`);
+            while (pending.size > 0 || Date.now() - lastActivity < quietMs) {
+                if (Date.now() > end) {
+                    const asked = [...pending].map((open) => `${open.request || "?"} (${open.status}, ${open.bytes} bytes)`);
+                    throw new Error(`still open after ${timeoutMs} ms: ${asked.join(", ")}`);
+                }
                 await new Promise((wait) => setTimeout(wait, 50));
             }
         },

@@ -51,6 +51,16 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118"),
                     "the first question");
                 const right = Number(rightCell(list, bank).slice("cell".length));
+                // Every state of the readers' copy from the tap on: the line goes with the next
+                // question, which a loaded machine can bring before this test looks again.
+                await page.evaluate(() => {
+                    const copy = document.querySelector("#screen-copy");
+                    const note = () => window.copiesSeen.push([...copy.querySelectorAll("p")]
+                        .map((text) => text.textContent));
+                    window.copiesSeen = [];
+                    new MutationObserver(note).observe(copy,
+                        { subtree: true, childList: true, characterData: true });
+                });
                 await tapItem(page, named(list, right === 1 ? "cell2" : "cell1"), 40);
                 const stored = textOf(code, "right_cell_was")
                     .replace("%1", `${bank[right - 1]} (${symbols[right - 1]})`);
@@ -62,18 +72,15 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                 assert.equal(line.text.split(hint).join(""), stored);
                 assert.equal(line.text.includes(hint), code === "th", `"${line.text}"`);
                 assert.deepEqual(layoutFaults([line], page.viewportSize()), []);
-                // Read out: the stored text as it is, once the copy has caught up (as long as
-                // the harness waits for anything drawn: a loaded machine can hold it back). The
-                // copy is kept as it was at that moment: the line goes with the next question.
-                const readOut = () => page.evaluate(() => [...document.querySelectorAll("#screen-copy p")]
-                    .map((text) => text.textContent));
-                await page.waitForFunction((text) => {
-                    const texts = [...document.querySelectorAll("#screen-copy p")].map((p) => p.textContent);
-                    if (!texts.some((copy) => copy.split("\u200B").join("") === text)) return false;
-                    window.copiedWithLine = texts;
-                    return true;
-                }, stored, { timeout: 20000 }).catch(async () => assert.fail((await readOut()).join(" | ")));
-                const copied = await page.evaluate(() => window.copiedWithLine);
+                // Read out: the stored text as it is, in some state of the copy after the tap
+                // (as long as the harness waits for anything drawn: a loaded machine can hold
+                // the copy back).
+                await page.waitForFunction((text) => window.copiesSeen.some((texts) =>
+                    texts.some((copy) => copy.split("\u200B").join("") === text)), stored, { timeout: 20000 })
+                    .catch(async () => assert.fail((await page.evaluate(() => window.copiesSeen))
+                        .map((texts) => texts.join(" | ")).join(" // ")));
+                const copied = await page.evaluate((text) => window.copiesSeen.find((texts) =>
+                    texts.some((copy) => copy.split("\u200B").join("") === text)), stored);
                 assert.ok(copied.includes(stored), copied.join(" | "));
                 assert.ok(copied.every((text) => !text.includes(hint)), copied.join(" | "));
             });
