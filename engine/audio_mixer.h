@@ -2,77 +2,64 @@
 
 #include "readers/pcm_clip.h"
 
-#include <QIODevice>
+#include <QObject>
 #include <QStringList>
-#include <QTimer>
+#include <QThread>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
-// Mixes the game's voices into one output stream. Each voice plays one clip; playing a
-// voice again restarts it from the first sample instead of layering a second copy.
-class AudioMixer final : public QIODevice {
+class MixingStream;
+class SoundDevice;
+
+// The game's sound: its voices mixed into one output stream (mixing_stream.h), played by the
+// default output device (sound_device.h). Each voice plays one clip; playing a voice again
+// restarts it from the first sample instead of layering a second copy.
+//
+// Where the platform has threads, the output and its pulls of the stream run on a thread of
+// their own: a game thread busy building a screen or answering a tap can neither starve the
+// device nor hold a sound back. The game's calls only hand the stream what to play.
+class AudioMixer final : public QObject {
     Q_OBJECT
 public:
-    explicit AudioMixer(QObject* parent = nullptr);
+    // ownThread: whether the output gets a thread of its own (buildHasThreads()).
+    explicit AudioMixer(bool ownThread, QObject* parent = nullptr);
     ~AudioMixer() override;
 
     // Opens the default output device (see sound_output.h for the libraries); without one
-    // the mixer stays silent.
+    // the mixer stays silent. On the output's thread: hasOutput() says when it is open.
     void openOutput(const QStringList& libraries);
-    bool hasOutput() const { return output_ != nullptr; }
+    // The output is open, or opening again for a sound.
+    bool hasOutput() const;
     // How many samples the output has pulled so far. An output fills its buffer at once
     // and then pulls only as it plays, so a count past that buffer means sound is flowing.
-    std::uint64_t samplesPulled() const { return pulled_; }
+    std::uint64_t samplesPulled() const;
 
-    // Once nothing has played for this long the output is closed, so that the sound server
-    // and its device go idle and the stream stops waking the game every few milliseconds;
-    // the next play opens it again, which a fresh stream starts with the sound itself, no
-    // silence queued ahead. Zero (the default) keeps the output open.
+    // Once nothing has played for this long the output is closed, and the next play opens
+    // it again (sound_device.h). Zero (the default) keeps the output open.
     void setSleepAfter(int ms);
     // The output was opened and is closed now, for want of sounds.
-    bool asleep() const { return opened_ && !output_; }
+    bool asleep() const;
 
     int addVoice(std::shared_ptr<const PcmClip> clip);
-    // A voice removed while it plays is heard to its end, then its place is free: a button
-    // that plays a click and then changes the screen must not cut its own click. Without
-    // an output that pulls the stream it would never end, and goes at once.
+    // A voice removed while it plays is heard to its end (mixing_stream.h).
     void removeVoice(int voice);
     void play(int voice);
 
     // Mixes the next samples; public so tests can pull the stream without a device.
     void mix(std::int16_t* out, std::size_t count);
 
-    // An endless stream that always has samples: Qt's output in a browser pulls only from a
-    // sequential device that says it has bytes to read.
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override {
-        return kAlwaysAvailable + QIODevice::bytesAvailable();
-    }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override;
-    qint64 writeData(const char*, qint64) override { return -1; }
-
 private:
-    static constexpr qint64 kAlwaysAvailable = 1 << 20;
-    struct Voice {
-        std::shared_ptr<const PcmClip> clip;
-        std::size_t position = 0;
-        bool playing = false;
-        bool removed = false; // its source is gone; freed when it has played out
-    };
-    void sleepIfQuiet();
+    // Runs the call where the device lives, without waiting for it.
+    template <typename Call> void onDevice(Call call);
 
-    std::vector<Voice> voices_;
-    QObject* output_ = nullptr;
-    bool streaming_ = false; // the stream has been pulled
-    bool waking_ = false;    // a play opened the output again; its stream is not pulled yet
-    bool opened_ = false;    // openOutput was called: the output may sleep and wake
-    std::uint64_t pulled_ = 0;
-    QStringList libraries_;
-    QTimer sleep_;
+    bool ownThread_;
+    int sleepAfterMs_ = 0;
+    // Deleted after the thread has ended, in this order: the device closes the output,
+    // whose sink is a child of the stream.
+    std::unique_ptr<MixingStream> stream_;
+    std::unique_ptr<SoundDevice> device_;
+    QThread thread_;
 };
 
 } // namespace engine

@@ -75,7 +75,7 @@ Runtime::Runtime(const RuntimeOptions& options, QObject* parent)
     // desktop build keeps to the offline stand-in, which opens no connection.
     adverts_ = std::make_unique<OfflineAdverts>();
     if (options.sound) {
-        mixer_ = new AudioMixer(this);
+        mixer_ = new AudioMixer(options.threads, this);
         mixer_->setSleepAfter(options.soundSleepMs);
     }
     qml_ = std::make_unique<QQmlEngine>();

@@ -56,7 +56,8 @@ struct RuntimeOptions {
     int soundSleepMs = buildSoundSleepMs();
     // Replays the same random draws on every run; normally the system seeds the generator.
     std::optional<std::uint32_t> randomSeed;
-    // Whether work meant for threads of their own (the settings writer) gets them.
+    // Whether work meant for threads of their own (the settings writer, the sound output)
+    // gets them.
     bool threads = buildHasThreads();
 };
 

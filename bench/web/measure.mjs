@@ -256,7 +256,7 @@ const spread = (values) => `${median(values).toFixed(0)} ms ` +
 const ratio = (value, base) => (value / base).toFixed(2) + "x";
 
 const size = sizes();
-const browser = await engines.chromium.launch();
+const browser = await engines.chromium.launch({ softwareGl: "swiftshader" });
 const server = await startServer();
 const bareServer = bareSite ? await startServer(bareSite) : null;
 try {

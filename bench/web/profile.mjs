@@ -108,7 +108,7 @@ function median(values) {
     return sorted.length ? sorted[Math.floor(sorted.length / 2)] : undefined;
 }
 
-const browser = await engines.chromium.launch();
+const browser = await engines.chromium.launch({ softwareGl: "swiftshader" });
 const servers = [];
 try {
     for (const folder of folders) servers.push(await startServer(folder));

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 namespace {
@@ -66,6 +67,8 @@ private slots:
     void screens();
     void learningScreens_data();
     void learningScreens();
+    void buttonStates_data();
+    void buttonStates();
 };
 
 void RenderScreensTest::screens_data() {
@@ -234,6 +237,57 @@ void RenderScreensTest::learningScreens() {
     QTest::qWait(100);
 
     QVERIFY(saveRender(game, size));
+}
+
+void RenderScreensTest::buttonStates_data() {
+    QTest::addColumn<QSize>("size");
+    for (const Size& s : kSizes)
+        QTest::addRow("button-states-%s", s.name) << s.size;
+}
+
+// A button as the keyboard leaves it (its ring shown) beside one a finger holds down: each
+// panel takes its state's colours, and the held one's caption turns dark on its light fill.
+void RenderScreensTest::buttonStates() {
+    QFETCH(QSize, size);
+    ScreenHarness game;
+    QVERIFY(game.start(QStringLiteral("LanguageMenu"), size));
+    QVERIFY(game.waitForScreen(QStringLiteral("LanguageMenu")));
+    QQuickWindow& window = game.runtime().window();
+    auto* held = qobject_cast<engine::ButtonArea*>(game.find(QStringLiteral("StartGameCA")));
+    QVERIFY(held && game.onScreen(held));
+    const QPoint finger = sceneBox(held).center().toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, finger);
+    // The list hands the press on once the finger has stayed put a moment.
+    QTRY_VERIFY(held->pressed());
+    // A key shows the ring (a tap puts it away again), on the first button.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    auto* ringed = qobject_cast<engine::ButtonArea*>(window.activeFocusItem());
+    QVERIFY(ringed && ringed != held && ringed->focusShown() && held->pressed());
+    game.settle();
+    QVERIFY(saveRender(game, size));
+    const QImage picture = game.grab();
+    const QRectF ringBox = sceneBox(ringed);
+    const QRectF heldBox = sceneBox(held);
+    // Let go off the button: it calls nothing, and the screen stays.
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(!held->pressed());
+
+    const auto yellow = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 120; };
+    // The ring, three pixels wide, on the middle of the top edge; the held panel's fill
+    // left of its caption.
+    for (const QPointF at : {QPointF(ringBox.center().x(), ringBox.top() + 1.5),
+                             QPointF(heldBox.left() + 5, heldBox.center().y())})
+        QVERIFY2(yellow(picture.pixel(at.toPoint())),
+                 qPrintable(QStringLiteral("%1 at %2,%3")
+                                .arg(QColor(picture.pixel(at.toPoint())).name())
+                                .arg(at.x())
+                                .arg(at.y())));
+    int darkest = 255;
+    const QRect inside = heldBox.toAlignedRect().adjusted(4, 4, -4, -4);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    QVERIFY2(darkest < 60, qPrintable(QStringLiteral("darkest caption pixel %1").arg(darkest)));
 }
 
 QTEST_MAIN(RenderScreensTest)

@@ -8,6 +8,7 @@
 #include "engine/audio_mixer.h"
 #include "engine/clip_cache.h"
 #include "engine/content_files.h"
+#include "engine/mixing_stream.h"
 #include "engine/sound_clip.h"
 #include "game/manager.h"
 #include "pulse_server.h"
@@ -79,6 +80,14 @@ std::shared_ptr<const engine::PcmClip> contentClip(const char* name) {
     return clip ? std::make_shared<const engine::PcmClip>(std::move(*clip)) : nullptr;
 }
 
+// A clip whose every sample tells where in it the mix stands.
+std::shared_ptr<const engine::PcmClip> countingClip() {
+    auto clip = std::make_shared<engine::PcmClip>();
+    for (int i = 0; i < 1000; ++i)
+        clip->samples.push_back(static_cast<std::int16_t>(i + 1));
+    return clip;
+}
+
 // The gap before tap i, in ms: a player's pace, never quicker than the longest clip, so
 // that each tap stands alone in the recording.
 int paceMs(int i) { return 300 + (i * 37) % 101; }
@@ -103,6 +112,15 @@ QString describe(const audible::Verdict& v, const std::vector<ClipShape>& clips,
     return text;
 }
 
+// Keeps the calling thread busy, as building a screen or a slow frame does: no events, no
+// timers run on it meanwhile.
+void holdThread(int ms) {
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < ms) {
+    }
+}
+
 QString faultList(const QStringList& faults) {
     QStringList shown = faults.mid(0, 12);
     if (faults.size() > shown.size())
@@ -118,8 +136,12 @@ private slots:
     void analysisFindsFaults_data();
     void analysisFindsFaults();
     void removedVoicePlaysToItsEnd();
+    void removedVoiceThatWokeTheOutput_data();
+    void removedVoiceThatWokeTheOutput();
     void everyTapOfAQuizIsHeard();
+    void clicksAcrossAScreenChange_data();
     void clicksAcrossAScreenChange();
+    void soundAfterTheOutputSlept_data();
     void soundAfterTheOutputSlept();
 
 private:
@@ -238,14 +260,12 @@ void AudibleTest::analysisFindsFaults() {
     }
 }
 
-// The mixer on its own, pulled as the output pulls it: a voice whose source goes while it
-// plays (its screen was discarded) is heard to its last sample, and only then is its place
+// The mixed stream on its own, pulled as the output pulls it: a voice whose source goes while
+// it plays (its screen was discarded) is heard to its last sample, and only then is its place
 // given to a new source.
 void AudibleTest::removedVoicePlaysToItsEnd() {
-    engine::AudioMixer mixer;
-    auto clip = std::make_shared<engine::PcmClip>();
-    for (int i = 0; i < 1000; ++i)
-        clip->samples.push_back(static_cast<std::int16_t>(i + 1));
+    engine::MixingStream mixer;
+    const auto clip = countingClip();
     std::vector<std::int16_t> heard;
     const auto pull = [&](std::size_t count) {
         std::vector<std::int16_t> block(count);
@@ -254,7 +274,7 @@ void AudibleTest::removedVoicePlaysToItsEnd() {
     };
     pull(100);
     const int voice = mixer.addVoice(clip);
-    mixer.play(voice);
+    QVERIFY(!mixer.play(voice));
     pull(300);
     mixer.removeVoice(voice);
     // The next screen's sources come while it plays; none may take its place.
@@ -270,6 +290,33 @@ void AudibleTest::removedVoicePlaysToItsEnd() {
     QCOMPARE(mixer.addVoice(clip), voice);
     mixer.removeVoice(next);
     QCOMPARE(mixer.addVoice(clip), next);
+}
+
+// A button's sound that wakes the sleeping output, and whose source goes with the screen
+// before the fresh stream is first pulled, is still heard whole, however far the opening
+// had got when the source went.
+void AudibleTest::removedVoiceThatWokeTheOutput_data() {
+    QTest::addColumn<bool>("openedFirst"); // the output had opened when the source went
+    QTest::newRow("removed while the output opens") << false;
+    QTest::newRow("removed once it opened, before its first pull") << true;
+}
+
+void AudibleTest::removedVoiceThatWokeTheOutput() {
+    QFETCH(bool, openedFirst);
+    using std::chrono::milliseconds;
+    engine::MixingStream stream;
+    stream.outputOpened();
+    QCOMPARE(stream.sleepIfQuietFor(milliseconds(1)), milliseconds::zero());
+    QCOMPARE(stream.output(), engine::MixingStream::Output::Asleep);
+    const auto clip = countingClip();
+    const int voice = stream.addVoice(clip);
+    QVERIFY(stream.play(voice));
+    if (openedFirst) stream.outputOpened();
+    stream.removeVoice(voice);
+    if (!openedFirst) stream.outputOpened();
+    std::vector<std::int16_t> heard(clip->samples.size());
+    stream.mix(heard.data(), heard.size());
+    QVERIFY(heard == clip->samples);
 }
 
 void AudibleTest::everyTapOfAQuizIsHeard() {
@@ -355,24 +402,28 @@ void AudibleTest::everyTapOfAQuizIsHeard() {
     QCOMPARE(verdict.heard, kQuizLength);
 }
 
-// A menu button plays its click and then changes the screen: the click is heard whole. The
-// results panel's buttons are muted, and their click is not heard at all.
+// A menu button plays its click and then changes the screen: the click is heard whole, from
+// an output that plays throughout and from one that the click itself wakes. The results
+// panel's buttons are muted, and their click is not heard at all.
+void AudibleTest::clicksAcrossAScreenChange_data() {
+    QTest::addColumn<bool>("woken"); // the output slept before the click
+    QTest::newRow("output playing") << false;
+    QTest::newRow("output woken by the click") << true;
+}
+
 void AudibleTest::clicksAcrossAScreenChange() {
+    QFETCH(bool, woken);
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
-#if defined(__SANITIZE_ADDRESS__)
-    // Slowed down this much, building the next screen holds the game thread longer than the
-    // output's buffer lasts, and the sound server drops the click's first milliseconds.
-    QSKIP("building a screen under AddressSanitizer outlasts the sound output's buffer");
-#endif
     QString error;
     const auto started = startGame(QStringLiteral("GameMenu"), 0, &error);
     QVERIFY2(started, qPrintable(error));
     ScreenHarness& game = *started;
     PulseServer& pulse = *pulse_;
-    // Here the output plays throughout, however slowly the machine gets to the taps.
+    // The output plays throughout, however slowly the machine gets to the taps; or it sleeps
+    // after a short quiet, sooner than the game's few seconds to keep the test short.
     engine::AudioMixer* mixer = game.runtime().mixer();
-    mixer->setSleepAfter(0);
+    mixer->setSleepAfter(woken ? 300 : 0);
     const auto click = contentClip("click");
     QVERIFY(click);
 
@@ -382,7 +433,10 @@ void AudibleTest::clicksAcrossAScreenChange() {
         const QString file = pulse.folder() + QLatin1Char('/') + name + QStringLiteral(".raw");
         QVERIFY2(pulse.startRecording(file, &error), qPrintable(error));
         QTest::qWait(400);
-        QVERIFY(mixer->hasOutput());
+        if (woken)
+            QVERIFY(QTest::qWaitFor([mixer] { return mixer->asleep(); }, 5000));
+        else
+            QVERIFY(mixer->hasOutput());
         QElapsedTimer clock;
         clock.start();
         QVERIFY2(game.tap(button), qPrintable(button));
@@ -411,6 +465,7 @@ void AudibleTest::clicksAcrossAScreenChange() {
     const audible::Verdict verdict = audible::judge(bursts, taps, clips);
     QVERIFY2(verdict.faults.isEmpty(), qPrintable(faultList(verdict.faults)));
     QCOMPARE(verdict.heard, 1);
+    if (woken) return;
 
     // A quiz to its results, then the muted try-again button.
     Manager* manager = nullptr;
@@ -433,13 +488,18 @@ void AudibleTest::clicksAcrossAScreenChange() {
 }
 
 // With nothing to play for a while the output closes, and the next tap opens it again: that
-// tap's sound is heard whole, and the output goes back to sleep after it.
+// tap's sound is heard whole, also when the game's thread is busy while it plays for longer
+// than the output's buffer lasts, and the output goes back to sleep after it.
+void AudibleTest::soundAfterTheOutputSlept_data() {
+    QTest::addColumn<int>("holdMs"); // once the sound plays, the game's thread is busy this long
+    QTest::newRow("game thread free") << 0;
+    QTest::newRow("game thread busy while it plays") << 300;
+}
+
 void AudibleTest::soundAfterTheOutputSlept() {
+    QFETCH(int, holdMs);
     if (const QString missing = PulseServer::missingPackage(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs the Debian package %1").arg(missing)));
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the sound output starts too slowly under AddressSanitizer to hear a first sound whole");
-#endif
     QString error;
     const auto started = startGame(QStringLiteral("Game"), 10, &error);
     QVERIFY2(started, qPrintable(error));
@@ -464,9 +524,16 @@ void AudibleTest::soundAfterTheOutputSlept() {
     QTest::qWait(400);
     QVERIFY(mixer->asleep());
     const int before = collect->plays();
+    const std::uint64_t pulledBefore = mixer->samplesPulled();
     QVERIFY(game.tap(QStringLiteral("cell%1").arg(manager->currentAnswer())));
     QCOMPARE(collect->plays(), before + 1);
     QVERIFY(mixer->hasOutput());
+    if (holdMs) {
+        // The fresh stream has filled its buffer, so it plays; then the game's thread stops.
+        const std::uint64_t buffered = pulledBefore + engine::PcmClip::kSampleRate / 10;
+        QVERIFY(QTest::qWaitFor([&] { return mixer->samplesPulled() > buffered; }, 5000));
+        holdThread(holdMs);
+    }
     QVERIFY(QTest::qWaitFor([mixer] { return mixer->asleep(); }, 3000));
     QVERIFY2(pulse.stopRecording(&error), qPrintable(error));
 

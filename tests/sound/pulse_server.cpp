@@ -67,10 +67,15 @@ bool PulseServer::start(QString* error) {
         return false;
     }
     // A sink shaped like a common sound card, so the server converts the game's stream as
-    // it would on a player's machine.
+    // it would on a player's machine. Without rewinds: a stream that starts while the sink
+    // plays is mixed in by rewinding the sink, which a sound card's buffer allows, but what
+    // the sink has already passed to its monitor stays as it was, so the recording would lack
+    // the first milliseconds of every fresh stream's first sound (up to the recorder's
+    // latency) that a player hears. Without them the fresh stream joins at the sink's next
+    // block, whole; a stream that the game fails to fill in time still loses what came late.
     const QString script =
         QStringLiteral("load-module module-null-sink sink_name=%1 rate=48000 channels=2 "
-                       "sink_properties=device.description=Quiz-speaker\n"
+                       "norewinds=1 sink_properties=device.description=Quiz-speaker\n"
                        "load-module module-native-protocol-unix auth-anonymous=1 socket=%2\n"
                        "set-default-sink %1\n")
             .arg(kSink, dir_.filePath(QStringLiteral("native")));

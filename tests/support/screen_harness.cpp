@@ -1,5 +1,7 @@
 #include "screen_harness.h"
 
+#include "replay_seed.h"
+
 #include "engine/key_navigation.h"
 #include "engine/screen_manager.h"
 #include "game/manager.h"
@@ -47,6 +49,9 @@ ScreenHarness::ScreenHarness(GameSession::Options options) {
         ownFolder_ = std::make_unique<QTemporaryDir>();
         options.settingsFolder = ownFolder_->path();
     }
+    // Renders of two builds set side by side must draw the same backdrops and questions.
+    if (!options.randomSeed && qEnvironmentVariableIsSet("ELEMENT_QUIZ_SCREENS_SEED"))
+        options.randomSeed = environmentNumber("ELEMENT_QUIZ_SCREENS_SEED", 0);
     folder_ = options.settingsFolder;
     session_ = std::make_unique<GameSession>(options);
     QObject::connect(&session_->runtime(), &engine::Runtime::fatalError,

@@ -186,22 +186,32 @@ class ChromiumPage {
     }
 }
 
+// WebGL drawn in software, by Mesa's llvmpipe (as WebKit draws it on its display) or by
+// Chromium's own SwiftShader: the same calls and the same canvas, at the same
+// pixel ratio and multisampling. The tests take llvmpipe, which draws their frames at a pixel
+// ratio of 3 in about half of SwiftShader's time (those frames were most of the tests'
+// processor time); the benchmarks keep SwiftShader, which their figures were taken with.
+const softwareGlArgs = {
+    llvmpipe: ["--use-angle=gl-egl"],
+    swiftshader: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+};
+
 // Debian's Chromium through Playwright itself, headless: for the engine below, and for tests
 // of what only Playwright's own contexts show.
-export async function launchChromium({ webgl = true } = {}) {
+export async function launchChromium({ webgl = true, softwareGl = "llvmpipe" } = {}) {
     const { chromium: playwright } = await import("playwright-core");
+    if (!softwareGlArgs[softwareGl]) throw new Error(`no software WebGL called ${softwareGl}`);
     return playwright.launch({
         executablePath: onPath(["chromium", "chromium-browser", "google-chrome"], "CHROMIUM"),
         headless: true,
-        // No calls home from the browser itself, WebGL drawn in software.
+        // No calls home from the browser itself.
         args: [
             "--disable-background-networking",
             "--disable-component-update",
             "--disable-sync",
             "--disable-quic",
             "--no-first-run",
-            "--use-angle=swiftshader",
-            "--enable-unsafe-swiftshader",
+            ...softwareGlArgs[softwareGl],
             "--ignore-gpu-blocklist",
             ...(webgl ? [] : ["--disable-webgl", "--disable-3d-apis"]),
         ],
@@ -212,8 +222,8 @@ const chromium = {
     name: "chromium",
     // Its taps last as long as they are told to.
     timedTaps: true,
-    async launch({ webgl = true } = {}) {
-        const browser = await launchChromium({ webgl });
+    async launch({ webgl = true, softwareGl } = {}) {
+        const browser = await launchChromium({ webgl, softwareGl });
         return {
             async newContext(screen, siteUrl, { locale } = {}) {
                 const context = await browser.newContext({

@@ -6,7 +6,7 @@ import { mkdirSync, readdirSync, readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { helper, launchChromium } from "./engines.mjs";
+import { engines, helper, launchChromium } from "./engines.mjs";
 
 export { chosenEngines } from "./engines.mjs";
 
@@ -246,20 +246,31 @@ export function rightCell(list, bank = englishBank) {
     return line >= 0 ? `cell${answers[line].trim()}` : null;
 }
 
+// A tap the page saw held this long or longer is not a short one.
+export const shortTapMs = 50;
+
 // Answers a quiz of `count` in the language (English unless told): the first `right` answers
 // right, the rest wrong. Every other tap is a short one, meant to be under 50 ms as a phone's
-// often are; gives how long the page saw each of those held.
+// often are; gives how long the page saw each of those held. A loaded machine can hand the
+// page a short tap's release late: where the engine times its taps, the next answers are then
+// tapped short too, until as many short taps have reached the page as were meant to.
 export async function answerQuiz(page, count, right, code = "en") {
     const bank = bankOf(code);
+    const timed = engines[page.context().engineName]?.timedTaps;
     const shortHolds = [];
+    let seenShort = 0;
     for (let answer = 0; answer < count; ++answer) {
         const list = await waitFor(page, (all) => rightCell(all, bank) && named(all, "cell118") &&
             named(all, "progress"), `question ${answer + 1}`);
         const correct = rightCell(list, bank);
         const cell = answer < right ? correct : correct === "cell1" ? "cell2" : "cell1";
-        const short = answer % 2 === 0;
+        // Short on every other answer, and again while fewer short taps reached the page.
+        const short = answer % 2 === 0 || (timed && seenShort < Math.ceil(answer / 2));
         const { held } = await tapItem(page, named(list, cell), short ? 20 : 120);
-        if (short) shortHolds.push(held);
+        if (short) {
+            shortHolds.push(held);
+            if (held < shortTapMs) ++seenShort;
+        }
         // The next question shows once this one's answer has been taken: its number moves on
         // (the same question may come twice in a row).
         const number = named(list, "progress").text;

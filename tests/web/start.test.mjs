@@ -338,9 +338,10 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     getComputedStyle(document.getElementById("screen-copy")).display), "none");
                 await picture(page, "picture lost message");
                 await page.evaluate(() => window.loseContext.restoreContext());
-                // The page starts again once the browser has given the picture back.
+                // The page starts again once the browser has given the picture back (a reading
+                // that its reload cuts short is taken anew).
                 const end = Date.now() + 30000;
-                while (await page.evaluate(() => !!window.loseContext) && Date.now() < end)
+                while (await acrossRestarts(page, () => !!window.loseContext) && Date.now() < end)
                     await page.waitForTimeout(100);
                 await waitForItem(page, "StartGameEN");
                 assert.equal(await page.evaluate(shownMessage), null);
