@@ -43,6 +43,7 @@ window.pageRestart = function (options) {
     // or settleMs after the first frame. Then the count goes, for the next start of its own.
     var open = true;
     var restarting = false;
+    var shownAt = null;
     function settle() {
         if (!open) return;
         open = false;
@@ -81,7 +82,9 @@ window.pageRestart = function (options) {
         }
         var next = {
             restarts: record.restarts + 1,
-            faults: record.faults.concat([described(error)]),
+            faults: record.faults.concat([described(error) + (shownAt === null
+                ? " (before the first frame)"
+                : " (" + Math.round(performance.now() - shownAt) + " ms after the first frame)")]),
             fresh: record.fresh || fresh,
         };
         try {
@@ -102,6 +105,7 @@ window.pageRestart = function (options) {
         faults: record.faults.slice(),
         fresh: record.fresh,
         shown: function () {
+            shownAt = performance.now();
             setTimeout(settle, options.settleMs);
         },
         settled: function () {

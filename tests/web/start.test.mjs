@@ -262,6 +262,8 @@ for (const engine of chosenEngines()) describe(engine.name, () => {
                     assert.equal(outcome.faults.length, fault.restarts);
                     assert.match(outcome.faults[0], fault.thrown ? /did not catch \(4242001\)/
                         : /RuntimeError: planted fault in start 1/);
+                    assert.match(outcome.faults[0], fault.at === "instantiation"
+                        ? /\(before the first frame\)$/ : /\(\d+ ms after the first frame\)$/);
                     assert.equal(await page.evaluate(startsOfTab), fault.restarts + 1);
                     if (fault.at === "screen") await picture(page, "recovered start");
                 }, { expected: [planted] });
